@@ -1,0 +1,26 @@
+# Sourced by ./run, ./test and .ci/run, with the repository's root in $root.
+
+install_packages() {
+    command -v dpkg-query >/dev/null || return 0
+    local package missing=() sudo=()
+    for package in $(grep -v '^#' "$root/scripts/packages.txt"); do
+        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] ||
+            missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    ((EUID == 0)) || sudo=(sudo)
+    echo "Installing ${missing[*]}"
+    "${sudo[@]}" apt-get update
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# configure FOLDER [CMAKE OPTION...]
+configure() {
+    [[ -f $root/$1/build.ninja ]] || cmake -S "$root" -B "$root/$1" -G Ninja "${@:2}"
+}
+
+# run_tests FOLDER [CTEST OPTION...]
+run_tests() {
+    ctest --test-dir "$root/$1" --parallel "$(nproc)" --output-on-failure --no-tests=error "${@:2}"
+}

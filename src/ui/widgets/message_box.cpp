@@ -1,0 +1,48 @@
+#include "ui/widgets/message_box.h"
+
+#include "platform/text.h"
+
+namespace pelmo {
+
+namespace {
+
+int Show(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+         QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, kProgramTitle, text, buttons, parent ? parent->window() : nullptr);
+    // Messages quote descriptions and names, which may look like markup.
+    box.setTextFormat(Qt::PlainText);
+    return box.exec();
+}
+
+} // namespace
+
+void ShowInformation(QWidget* parent, std::string_view text)
+{
+    Show(parent, QMessageBox::Information, FromGbk(text), QMessageBox::Ok);
+}
+
+void ShowError(QWidget* parent, std::string_view text)
+{
+    Show(parent, QMessageBox::Warning, FromGbk(text), QMessageBox::Ok);
+}
+
+bool Attempt(QWidget* parent, const std::function<void()>& action)
+{
+    try {
+        action();
+        return true;
+    } catch (const Error& error) {
+        ShowError(parent, error.what());
+        return false;
+    }
+}
+
+QMessageBox::StandardButton Ask(QWidget* parent, const QString& question,
+                                QMessageBox::StandardButtons buttons)
+{
+    return static_cast<QMessageBox::StandardButton>(
+        Show(parent, QMessageBox::Question, question, buttons));
+}
+
+} // namespace pelmo
