@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/model/element/key_function.h"
+#include "ui/widgets/choice_controls.h"
+
+namespace pelmo {
+
+/// The check box "encrypt" and the list "keyLevel" that it enables. While the project has no
+/// password the box cannot be ticked, and says so. Clearing it keeps the level.
+class AccessLevelField : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit AccessLevelField(const QString& label, Qt::Orientation orientation = Qt::Horizontal,
+                              QWidget* parent = nullptr);
+
+    /// How many levels the project's passwords open, 0 to 3.
+    void SetLevelCount(int levelCount);
+
+    void SetValue(AccessLevel access);
+    AccessLevel GetValue() const { return m_access; }
+
+signals:
+    void Changed();
+
+private:
+    void OnEncrypt();
+    void Store(AccessLevel access);
+
+    CheckField* m_encrypt;
+    IndexCombo* m_keyLevel;
+    int m_levelCount = 0;
+    AccessLevel m_access;
+};
+
+} // namespace pelmo

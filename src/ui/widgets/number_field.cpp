@@ -1,0 +1,135 @@
+#include "ui/widgets/number_field.h"
+
+#include <QLineEdit>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace pelmo {
+
+NumberField::NumberField(const QString& name, QWidget* parent)
+    : NumberField(name, NumberType().Min(), NumberType().Max(), parent)
+{
+}
+
+NumberField::NumberField(const QString& name, std::int64_t min, std::int64_t max, QWidget* parent)
+    : QAbstractSpinBox(parent),
+      m_min(min),
+      m_max(max),
+      m_value(std::clamp<std::int64_t>(0, min, max))
+{
+    setObjectName(name);
+    setFocusPolicy(Qt::StrongFocus);
+    ShowStored();
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (const auto value = ValueOf(text); value && *value >= m_min && *value <= m_max)
+            Store(*value);
+    });
+    connect(this, &QAbstractSpinBox::editingFinished, this, &NumberField::ShowStored);
+}
+
+void NumberField::SetType(NumberType type)
+{
+    SetRange(type.Min(), type.Max());
+    if (std::exchange(m_hex, type.IsHex()) != type.IsHex())
+        ShowStored();
+}
+
+void NumberField::SetRange(std::int64_t min, std::int64_t max)
+{
+    m_min = min;
+    m_max = std::max(min, max);
+    update();
+}
+
+void NumberField::SetValue(std::int64_t value)
+{
+    if (std::exchange(m_value, value) != value)
+        ShowStored();
+}
+
+void NumberField::SetBits(NumberType type, std::uint32_t bits)
+{
+    SetType(type);
+    SetValue(type.Value(bits));
+}
+
+QValidator::State NumberField::validate(QString& input, int& /*position*/) const
+{
+    input = input.toUpper();
+    const bool negative = input.startsWith('-');
+    const auto value = ValueOf(input);
+    if (negative && m_min >= 0)
+        return QValidator::Invalid;
+    if (!value)
+        return input.isEmpty() || input == "-" ? QValidator::Intermediate : QValidator::Invalid;
+    if (*value >= m_min && *value <= m_max)
+        return QValidator::Acceptable;
+    // More digits only lead away from zero.
+    const bool beyond = negative ? *value < m_min : *value > m_max;
+    return beyond ? QValidator::Invalid : QValidator::Intermediate;
+}
+
+void NumberField::stepBy(int steps)
+{
+    Store(std::clamp(m_value + steps, m_min, m_max));
+    ShowStored();
+    selectAll();
+}
+
+QSize NumberField::sizeHint() const
+{
+    // Wide enough for any 32-bit number only where one can occur.
+    const int characters = m_max > 0xFFFF ? 11 : 6;
+    return QAbstractSpinBox::sizeHint() +
+           QSize(fontMetrics().horizontalAdvance('0') * characters, 0);
+}
+
+QAbstractSpinBox::StepEnabled NumberField::stepEnabled() const
+{
+    return StepEnabled()
+        .setFlag(StepUpEnabled, m_value < m_max)
+        .setFlag(StepDownEnabled, m_value > m_min);
+}
+
+void NumberField::wheelEvent(QWheelEvent* event)
+{
+    if (hasFocus())
+        QAbstractSpinBox::wheelEvent(event);
+    else
+        event->ignore();
+}
+
+QString NumberField::TextOf(std::int64_t value) const
+{
+    return QString::number(value, m_hex ? 16 : 10).toUpper();
+}
+
+std::optional<std::int64_t> NumberField::ValueOf(const QString& text) const
+{
+    const bool negative = text.startsWith('-');
+    const std::string digits = text.mid(negative ? 1 : 0).toStdString();
+    const auto magnitude = DigitsToInt(digits, m_hex ? 16 : 10);
+    if (digits.empty() || !magnitude)
+        return std::nullopt;
+    return negative ? -std::int64_t{*magnitude} : *magnitude;
+}
+
+void NumberField::Store(std::int64_t value)
+{
+    if (value == m_value)
+        return;
+    if (m_guard && !m_guard(value))
+        return ShowStored();
+    m_value = value;
+    emit Changed();
+}
+
+void NumberField::ShowStored()
+{
+    if (text() != TextOf(m_value))
+        lineEdit()->setText(TextOf(m_value));
+    update();
+}
+
+} // namespace pelmo
