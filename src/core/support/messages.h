@@ -17,6 +17,25 @@ inline constexpr char kDescriptionTooLong[] =
 inline constexpr char kAddressListError[] = "Haven't select device or address list file error!";
 inline constexpr char kOpenAddressListFailed[] = "Open DLL file failed!";
 inline constexpr char kSaveAddressListFailed[] = "Save address file failed!";
+inline constexpr char kDeviceNameEmpty[] = "Please input device name!";
+inline constexpr char kDeviceNameCharacters[] =
+    R"(Device name can't  input following characters:\ / : ? > < | * "")";
+inline constexpr char kDeviceNameExists[] = "The device name has existed!";
+inline constexpr char kBufferLengthRange[] =
+    "Communication buffer length is ranged from 8 to 65535!";
+inline constexpr char kNoProtocol[] = "There is no protocol plug-in in the folder \"Protocol\"!";
+
+// Editing an address list
+inline constexpr char kGroupNameEmpty[] = "Please input element group name!";
+inline constexpr char kGroupNameFormat[] = "The format of element group error!";
+inline constexpr char kGroupNameExists[] = "The element group name has existed!";
+inline constexpr char kTooManyGroups[] = "Too manny element groups!";
+inline constexpr char kElementNameEmpty[] = "Please Input Element Name And Element Group Name!";
+inline constexpr char kStartNumberEmpty[] = "The number of start element is empty!";
+inline constexpr char kBatchTooLong[] = "Sum of start num and num of new can't beyond 65535!";
+inline constexpr char kAddressFormat[] = "Address format error!";
+inline constexpr char kAddressCharacters[] = "Address format of address list error!";
+inline constexpr char kNameOrAddressRepeated[] = "Address or element name repeat!";
 
 // The address check; the first four follow a screen's description
 inline constexpr char kLightAddressMissing[] = "'s address of light don't exist!";
