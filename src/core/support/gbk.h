@@ -17,4 +17,13 @@ constexpr std::size_t GbkCharacterSize(std::string_view text)
     return isLead && isTrail ? 2 : 1;
 }
 
+/// As many whole characters from the start of a text as fit into so many bytes.
+constexpr std::string_view GbkPrefix(std::string_view text, std::size_t maxBytes)
+{
+    std::size_t size = 0;
+    while (size < text.size() && size + GbkCharacterSize(text.substr(size)) <= maxBytes)
+        size += GbkCharacterSize(text.substr(size));
+    return text.substr(0, size);
+}
+
 } // namespace pelmo

@@ -1,0 +1,53 @@
+#include "ui/pages/property_panes.h"
+
+#include "ui/pages/bitmap_property_dlg.h"
+#include "ui/pages/light_property_dlg.h"
+#include "ui/pages/screen_property_pane.h"
+#include "ui/pages/text_property_dlg.h"
+
+#include <QVBoxLayout>
+
+namespace pelmo {
+
+PropertyPanes::PropertyPanes(CRZ42TextDoc& document, QWidget* parent)
+    : QScrollArea(parent),
+      m_document(document),
+      m_subscription(document.Subscribe([this](Change) { Refresh(); }))
+{
+    setObjectName("propertyPanes");
+    setFrameShape(NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setWidgetResizable(true);
+    auto* content = new QWidget;
+    (new QVBoxLayout(content))->setContentsMargins({});
+    setWidget(content);
+    Refresh();
+}
+
+void PropertyPanes::Refresh()
+{
+    const CScreenElement* element = m_document.GetActiveElement();
+    const auto kind = element ? std::optional(element->GetKind()) : std::nullopt;
+    CPropertyDlg*& pane = m_panes[kind];
+    if (!pane) {
+        pane = MakePane(kind);
+        widget()->layout()->addWidget(pane);
+    }
+    pane->RefreshFromElement();
+    if (CPropertyDlg* previous = std::exchange(m_shown, pane); previous && previous != pane)
+        previous->hide();
+    pane->show();
+}
+
+CPropertyDlg* PropertyPanes::MakePane(std::optional<ElementKind> kind)
+{
+    if (kind == ElementKind::Light)
+        return new CLightPropertyDlg(m_document, widget());
+    if (kind == ElementKind::StaticText)
+        return new CTextPropertyDlg(m_document, widget());
+    if (kind == ElementKind::Bitmap)
+        return new CBitmapPropertyDlg(m_document, widget());
+    return new CScreenPropertyPane(m_document, widget());
+}
+
+} // namespace pelmo
