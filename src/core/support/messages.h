@@ -10,6 +10,9 @@ inline constexpr char kSaveOrOpenFileError[] = "Save or open file error!";
 
 // Screens and elements
 inline constexpr char kTooManyScreens[] = "The maximum of screen is two hundreds and fifty-six!";
+inline constexpr char kScreenNumberRange[] = "Please enter an integer between 1 and 65535.";
+inline constexpr char kScreenNumberTaken[] = "A screen with this number already exists!";
+inline constexpr char kLastScreen[] = "The last screen can't be deleted!";
 inline constexpr char kDescriptionTooLong[] =
     "Can't input more than ten chinese characters or twenty english characters!";
 
@@ -43,6 +46,8 @@ inline constexpr char kRegisterAddressMissing[] = "'s address of register don't 
 inline constexpr char kDynamicTextAddressMissing[] = "'s address of dynamic text don't exist!";
 inline constexpr char kChartAddressMissing[] = "'s address of Histogram or Graph don't exist!";
 inline constexpr char kTooManyElements[] = "Too many element!";
+inline constexpr char kChiefLimitBelowStep[] =
+    "On chief button,if data is unsigned or hex,uper-limit must bigger than addvalue!";
 
 // Panel-wide tables
 inline constexpr char kSetPasswordFirst[] = "Please set password first!";

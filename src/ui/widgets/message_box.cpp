@@ -39,10 +39,9 @@ bool Attempt(QWidget* parent, const std::function<void()>& action)
 }
 
 QMessageBox::StandardButton Ask(QWidget* parent, const QString& question,
-                                QMessageBox::StandardButtons buttons)
+                                QMessageBox::StandardButtons buttons, QMessageBox::Icon icon)
 {
-    return static_cast<QMessageBox::StandardButton>(
-        Show(parent, QMessageBox::Question, question, buttons));
+    return static_cast<QMessageBox::StandardButton>(Show(parent, icon, question, buttons));
 }
 
 } // namespace pelmo

@@ -18,6 +18,7 @@ void ShowError(QWidget* parent, std::string_view text);
 bool Attempt(QWidget* parent, const std::function<void()>& action);
 
 QMessageBox::StandardButton Ask(QWidget* parent, const QString& question,
-                                QMessageBox::StandardButtons buttons);
+                                QMessageBox::StandardButtons buttons,
+                                QMessageBox::Icon icon = QMessageBox::Question);
 
 } // namespace pelmo

@@ -59,4 +59,17 @@ std::vector<PanelKeyCode> FreeChiefKeys(const std::vector<ChiefButtonEntry>& but
     return keys;
 }
 
+bool IsAlarmKeyTaken(const Project& project)
+{
+    const auto isAlarmKey = [](const ElementRef& element) {
+        const auto* key = element.As<CFunctionKeyElement>();
+        return key && key->GetKey() == Alm;
+    };
+    const auto hasAlarmKey = [&](const ScreenRecord& screen) {
+        return std::ranges::any_of(screen.elements, isAlarmKey);
+    };
+    return std::ranges::count(project.m_chiefButtons, Alm, &ChiefButtonEntry::key) > 0 ||
+           std::ranges::any_of(project.m_screens, hasAlarmKey);
+}
+
 } // namespace pelmo

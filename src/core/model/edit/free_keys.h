@@ -20,4 +20,7 @@ void TakeFreeKey(CFunctionKeyElement& key, const ElementList& elements, const Pr
 std::vector<PanelKeyCode> FreeChiefKeys(const std::vector<ChiefButtonEntry>& buttons,
                                         const Project& project);
 
+/// Whether a function key on any screen, or a chief button, has the key that alarms need.
+bool IsAlarmKeyTaken(const Project& project);
+
 } // namespace pelmo
