@@ -1,5 +1,7 @@
 #include "ui/widgets/number_field.h"
 
+#include "ui/widgets/message_box.h"
+
 #include <QLineEdit>
 #include <QWheelEvent>
 
@@ -21,10 +23,7 @@ NumberField::NumberField(const QString& name, std::int64_t min, std::int64_t max
     setObjectName(name);
     setFocusPolicy(Qt::StrongFocus);
     ShowStored();
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (const auto value = ValueOf(text); value && *value >= m_min && *value <= m_max)
-            Store(*value);
-    });
+    connect(lineEdit(), &QLineEdit::textEdited, this, &NumberField::OnTyped);
     connect(this, &QAbstractSpinBox::editingFinished, this, &NumberField::ShowStored);
 }
 
@@ -67,7 +66,7 @@ QValidator::State NumberField::validate(QString& input, int& /*position*/) const
         return QValidator::Acceptable;
     // More digits only lead away from zero.
     const bool beyond = negative ? *value < m_min : *value > m_max;
-    return beyond ? QValidator::Invalid : QValidator::Intermediate;
+    return beyond && m_rangeMessage.empty() ? QValidator::Invalid : QValidator::Intermediate;
 }
 
 void NumberField::stepBy(int steps)
@@ -113,6 +112,17 @@ std::optional<std::int64_t> NumberField::ValueOf(const QString& text) const
     if (digits.empty() || !magnitude)
         return std::nullopt;
     return negative ? -std::int64_t{*magnitude} : *magnitude;
+}
+
+void NumberField::OnTyped(const QString& text)
+{
+    const auto value = ValueOf(text);
+    if (value && *value >= m_min && *value <= m_max) {
+        Store(*value);
+    } else if (value && !m_rangeMessage.empty()) {
+        ShowStored();
+        ShowError(this, m_rangeMessage);
+    }
 }
 
 void NumberField::Store(std::int64_t value)

@@ -23,6 +23,8 @@ public:
     /// Takes the format and its whole range, which SetRange may then narrow.
     void SetType(NumberType type);
     void SetRange(std::int64_t min, std::int64_t max);
+    /// Typing a number that is out of range then shows this message, and the stored number again.
+    void SetRangeMessage(std::string message) { m_rangeMessage = std::move(message); }
     /// Asked before a number is stored. After a refusal the stored one is shown again at once.
     void SetGuard(std::function<bool(std::int64_t)> guard) { m_guard = std::move(guard); }
 
@@ -51,6 +53,7 @@ protected:
 private:
     QString TextOf(std::int64_t value) const;
     std::optional<std::int64_t> ValueOf(const QString& text) const;
+    void OnTyped(const QString& text);
     void Store(std::int64_t value);
     void ShowStored();
 
@@ -58,6 +61,7 @@ private:
     std::int64_t m_min;
     std::int64_t m_max;
     std::int64_t m_value;
+    std::string m_rangeMessage;
     std::function<bool(std::int64_t)> m_guard;
 };
 

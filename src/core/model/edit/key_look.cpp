@@ -1,0 +1,30 @@
+#include "core/model/edit/key_look.h"
+
+#include "core/model/edit/element_bounds.h"
+
+namespace pelmo {
+
+void SetKeyHand(CFunctionKeyElement& key, bool hand)
+{
+    key.SetHand(hand);
+    Resize(key, key.GetNaturalSize());
+}
+
+void SetKeyDouble(CFunctionKeyElement& key, bool doubleSize)
+{
+    key.SetDouble(doubleSize);
+    Resize(key, key.GetNaturalSize());
+}
+
+void SetKeyHide(CFunctionKeyElement& key, bool hide)
+{
+    key.SetHide(hide);
+    if (!hide)
+        return;
+    key.SetHand(false);
+    key.SetDouble(false);
+    key.SetReverse(false);
+    Resize(key, key.GetNaturalSize());
+}
+
+} // namespace pelmo
