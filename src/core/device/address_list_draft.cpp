@@ -151,18 +151,4 @@ void AddressListDraft::FillRows(std::size_t groupIndex)
         m_rows.push_back({element, AddressText(group, element)});
 }
 
-std::string CheckNewGroupName(const std::vector<ElementGroup>& groups, std::string_view name)
-{
-    name = Trimmed(name);
-    if (name.empty())
-        throw Error(msg::kGroupNameEmpty);
-    if (std::ranges::any_of(name, [](unsigned char byte) { return byte >= 0x80; }))
-        throw Error(msg::kGroupNameFormat);
-    if (std::ranges::count(groups, name, &ElementGroup::name) > 0)
-        throw Error(msg::kGroupNameExists);
-    if (groups.size() >= AddressListDraft::kMaxGroups)
-        throw Error(msg::kTooManyGroups);
-    return std::string(name);
-}
-
 } // namespace pelmo

@@ -21,7 +21,6 @@ public:
 class AddressListDraft
 {
 public:
-    static constexpr std::size_t kMaxGroups = 251;
     static constexpr std::size_t kSpareRows = 10;
 
     explicit AddressListDraft(std::vector<ElementGroup> groups);
@@ -75,8 +74,5 @@ private:
     std::vector<Row> m_rows;
     bool m_listChanged = false;
 };
-
-/// The name without blanks at its ends. Throws an Error unless a group of that name may be added.
-std::string CheckNewGroupName(const std::vector<ElementGroup>& groups, std::string_view name);
 
 } // namespace pelmo

@@ -10,6 +10,7 @@ namespace pelmo {
 struct BatchNumbering
 {
     static constexpr int kMaxAmount = 10000;
+    static constexpr int kUsualMaxInterval = 8;
 
     int base = 10;
     std::string startText; ///< in that base

@@ -71,7 +71,7 @@ QValidator::State NumberField::validate(QString& input, int& /*position*/) const
 
 void NumberField::stepBy(int steps)
 {
-    Store(std::clamp(m_value + steps, m_min, m_max));
+    Store(std::clamp(m_value + steps, m_min, std::min(m_max, m_stepLimit)));
     ShowStored();
     selectAll();
 }
@@ -87,7 +87,7 @@ QSize NumberField::sizeHint() const
 QAbstractSpinBox::StepEnabled NumberField::stepEnabled() const
 {
     return StepEnabled()
-        .setFlag(StepUpEnabled, m_value < m_max)
+        .setFlag(StepUpEnabled, m_value < std::min(m_max, m_stepLimit))
         .setFlag(StepDownEnabled, m_value > m_min);
 }
 

@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 
 #include <functional>
+#include <limits>
 
 namespace pelmo {
 
@@ -25,6 +26,8 @@ public:
     void SetRange(std::int64_t min, std::int64_t max);
     /// Typing a number that is out of range then shows this message, and the stored number again.
     void SetRangeMessage(std::string message) { m_rangeMessage = std::move(message); }
+    /// Stepping up ends here, though more may be typed.
+    void SetStepLimit(std::int64_t limit) { m_stepLimit = limit; }
     /// Asked before a number is stored. After a refusal the stored one is shown again at once.
     void SetGuard(std::function<bool(std::int64_t)> guard) { m_guard = std::move(guard); }
 
@@ -60,6 +63,7 @@ private:
     bool m_hex = false;
     std::int64_t m_min;
     std::int64_t m_max;
+    std::int64_t m_stepLimit = std::numeric_limits<std::int64_t>::max();
     std::int64_t m_value;
     std::string m_rangeMessage;
     std::function<bool(std::int64_t)> m_guard;

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/device/address_list_draft.h"
+#include "ui/widgets/edit_table.h"
+
+namespace pelmo {
+
+/// The rows of a draft's shown group.
+class AddressGridModel : public EditTableModel
+{
+public:
+    enum Column { kNumber, kName, kAddress };
+
+    AddressGridModel(std::vector<ElementGroup> groups, bool editable, QObject* parent = nullptr);
+
+    const AddressListDraft& GetDraft() const { return m_draft; }
+    /// For a change that leaves the rows as they are.
+    void ReadBack() { m_draft.ReadBack(); }
+    /// For any other. One that throws must not have changed the rows.
+    void Change(const std::function<void(AddressListDraft&)>& change);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& cell, int role) const override;
+
+    std::string GetCell(const QModelIndex& cell) const override;
+    bool IsEditable(const QModelIndex& cell) const override;
+    std::unique_ptr<QValidator> CreateValidator(const QModelIndex& cell) const override;
+    void SetCell(const QModelIndex& cell, const std::string& text) override;
+    void CommitCell(const QModelIndex& cell, const std::string& textBefore) override;
+
+private:
+    AddressListDraft m_draft;
+    bool m_editable;
+};
+
+/// The grid of the address list editor. Rows are selected by their numbers.
+class CAddressListCtrl : public EditTable
+{
+    Q_OBJECT
+
+public:
+    CAddressListCtrl(AddressGridModel* model, bool editable, QWidget* parent = nullptr);
+
+    std::set<std::size_t> GetSelectedRows() const;
+
+signals:
+    void DeletePressed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& cell,
+                                                         const QEvent* event) const override;
+
+private:
+    int m_hitColumn = -1; ///< where the mouse was last pressed
+};
+
+} // namespace pelmo
