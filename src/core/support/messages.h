@@ -53,6 +53,8 @@ inline constexpr char kChiefLimitBelowStep[] =
 inline constexpr char kSetPasswordFirst[] = "Please set password first!";
 
 // The simulator
+inline constexpr char kDllFileError[] = "DLL file error!";
+inline constexpr char kOpenPortFailed[] = "Open Port Failed!";
 inline constexpr char kElementAddressMissing[] = "Element address dosn't exist!";
 
 } // namespace pelmo::msg

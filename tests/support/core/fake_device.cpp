@@ -14,27 +14,6 @@ bool Arrives(ExchangeStatus status)
 
 } // namespace
 
-std::ostream& operator<<(std::ostream& out, const DeviceRequest& request)
-{
-    const char* const names[] = {"read bits", "read registers", "write coil", "write registers"};
-    out << names[static_cast<int>(request.kind)] << " of station " << request.stationId << " at "
-        << request.address << " x " << request.count;
-    for (const std::uint16_t value : request.values)
-        out << " 0x" << std::hex << value << std::dec;
-    return out;
-}
-
-DeviceRequest CoilWrite(int address, bool on, int stationId)
-{
-    return {Kind::WriteCoil, stationId, address, 1, {on}};
-}
-
-DeviceRequest RegisterWrite(int address, std::vector<std::uint16_t> words, int stationId)
-{
-    const int count = static_cast<int>(words.size());
-    return {Kind::WriteRegisters, stationId, address, count, std::move(words)};
-}
-
 class FakeDevice::Connection : public DeviceLink
 {
 public:

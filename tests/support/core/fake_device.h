@@ -1,33 +1,12 @@
 #pragma once
 
 #include "core/link/device_link.h"
+#include "support/core/device_request.h"
 
 #include <map>
 #include <mutex>
-#include <ostream>
 
 namespace pelmo::test {
-
-/// One exchange as the device saw it.
-struct DeviceRequest
-{
-    enum class Kind { ReadBits, ReadRegisters, WriteCoil, WriteRegisters };
-
-    Kind kind = Kind::ReadRegisters;
-    int stationId = 1;
-    int address = 0;
-    int count = 1;
-    std::vector<std::uint16_t> values; ///< of a write
-
-    bool IsWrite() const { return kind == Kind::WriteCoil || kind == Kind::WriteRegisters; }
-
-    bool operator==(const DeviceRequest&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const DeviceRequest& request);
-
-DeviceRequest CoilWrite(int address, bool on, int stationId = 1);
-DeviceRequest RegisterWrite(int address, std::vector<std::uint16_t> words, int stationId = 1);
 
 /// Stations in memory that answer at once; every coil and register starts as 0. Any thread may use
 /// it, directly as a link or through Opener().

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace pelmo::test {
+
+/// An open file descriptor.
+class Descriptor
+{
+public:
+    /// Takes the result of a system call, and throws when that failed.
+    explicit Descriptor(int descriptor);
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor();
+
+    int Get() const { return m_descriptor; }
+
+    /// What has arrived, as soon as there is anything.
+    std::string Read(std::chrono::milliseconds timeout = {}) const;
+    /// Like a wire, it loses what the other end has no room for.
+    void Write(std::string_view bytes) const;
+
+private:
+    int m_descriptor;
+};
+
+/// The device's end of a serial line. A link such as "COM1" leads to the other end while it lives.
+class PseudoTerminal
+{
+public:
+    /// Throws when the link's name is taken by anything but a link to a pseudo-terminal.
+    explicit PseudoTerminal(std::filesystem::path link);
+    ~PseudoTerminal();
+
+    std::string Read(std::chrono::milliseconds timeout) const;
+    void Write(std::string_view bytes) const { m_deviceEnd.Write(bytes); }
+
+private:
+    std::filesystem::path m_link;
+    Descriptor m_deviceEnd;
+    std::filesystem::path m_portPath;
+    Descriptor m_portEnd; ///< held open, or the line would hang up between two users
+};
+
+} // namespace pelmo::test
