@@ -19,6 +19,12 @@ enum class ElementWidth : int {
 /// "Bit Element", "Word Element" or "Dword Element".
 std::string_view TypeText(ElementWidth width);
 
+/// A value takes 16 bits only in a single word register.
+constexpr bool IsWideValue(ElementWidth width, int registerCount)
+{
+    return width != ElementWidth::Word || registerCount != 1;
+}
+
 /// How a group is read and written.
 enum class AccessCode : int {
     InRegister = 0,  ///< bits inside registers

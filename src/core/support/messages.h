@@ -15,6 +15,9 @@ inline constexpr char kScreenNumberTaken[] = "A screen with this number already 
 inline constexpr char kLastScreen[] = "The last screen can't be deleted!";
 inline constexpr char kDescriptionTooLong[] =
     "Can't input more than ten chinese characters or twenty english characters!";
+inline constexpr char kStationIdOutOfRange[] = "Please input an int between 1and 255!";
+inline constexpr char kSetKeyBesideSettableRegister[] =
+    "In the same screen,SET function key can't exist with register's set!";
 
 // Devices and address lists
 inline constexpr char kAddressListError[] = "Haven't select device or address list file error!";
@@ -39,6 +42,7 @@ inline constexpr char kBatchTooLong[] = "Sum of start num and num of new can't b
 inline constexpr char kAddressFormat[] = "Address format error!";
 inline constexpr char kAddressCharacters[] = "Address format of address list error!";
 inline constexpr char kNameOrAddressRepeated[] = "Address or element name repeat!";
+inline constexpr char kGroupOrElementEmpty[] = "Group Name or Element Name is empty!";
 
 // The address check; the first four follow a screen's description
 inline constexpr char kLightAddressMissing[] = "'s address of light don't exist!";

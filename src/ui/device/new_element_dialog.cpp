@@ -69,7 +69,7 @@ CNewElementDlg::CNewElementDlg(const std::vector<ElementGroup>& groups, std::siz
     m_group->SetTexts(names);
     m_group->SetIndex(static_cast<int>(groupIndex));
     m_position->SetValue(std::ssize(groups[groupIndex].items));
-    m_interval->SetStepLimit(BatchNumbering::kUsualMaxInterval);
+    m_interval->SetStepCeiling(BatchNumbering::kUsualMaxInterval);
     OnBatchNew();
     m_name->setFocus();
 

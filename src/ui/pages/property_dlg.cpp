@@ -1,6 +1,5 @@
 #include "ui/pages/property_dlg.h"
 
-#include "ui/widgets/form_rows.h"
 #include "ui/widgets/message_box.h"
 
 #include <QEvent>
@@ -14,12 +13,6 @@ namespace {
 constexpr int kMinColumnWidth = 160;
 /// Against the 1 of the empty room behind the last column.
 constexpr int kWideStretch = 1000;
-
-QFormLayout* FormOf(const QWidget* control)
-{
-    auto* form = qobject_cast<QFormLayout*>(control->parentWidget()->layout());
-    return form && form->indexOf(control) >= 0 ? form : nullptr;
-}
 
 } // namespace
 
@@ -58,22 +51,6 @@ QGroupBox* CPropertyDlg::AddGroup(const QString& title)
     m_rows = new QFormLayout(group);
     m_column->addWidget(group);
     return group;
-}
-
-void CPropertyDlg::SetRowEnabled(QWidget* control, bool enabled)
-{
-    control->setEnabled(enabled);
-    const QFormLayout* form = FormOf(control);
-    if (QWidget* label = form ? form->labelForField(control) : nullptr)
-        label->setEnabled(enabled);
-}
-
-void CPropertyDlg::SetRowVisible(QWidget* control, bool visible)
-{
-    if (QFormLayout* form = FormOf(control))
-        form->setRowVisible(control, visible);
-    else
-        control->setVisible(visible);
 }
 
 QString CPropertyDlg::NameOf(const QString& label)

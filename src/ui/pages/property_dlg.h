@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/document.h"
+#include "ui/widgets/form_rows.h"
 
 #include <QGroupBox>
 
@@ -36,10 +37,6 @@ protected:
         PlaceRow(label, control);
         return control;
     }
-
-    /// These reach the label of the control's row too.
-    static void SetRowEnabled(QWidget* control, bool enabled);
-    static void SetRowVisible(QWidget* control, bool visible);
 
     /// The object name for a label: "Register Num:" gives "registerNum".
     static QString NameOf(const QString& label);

@@ -1,7 +1,9 @@
 #include "ui/pages/property_panes.h"
 
 #include "ui/pages/bitmap_property_dlg.h"
+#include "ui/pages/chart_property_dlg.h"
 #include "ui/pages/light_property_dlg.h"
+#include "ui/pages/register_property_dlg.h"
 #include "ui/pages/screen_property_pane.h"
 #include "ui/pages/text_property_dlg.h"
 
@@ -45,6 +47,12 @@ CPropertyDlg* PropertyPanes::MakePane(std::optional<ElementKind> kind)
         return new CLightPropertyDlg(m_document, widget());
     if (kind == ElementKind::StaticText)
         return new CTextPropertyDlg(m_document, widget());
+    if (kind == ElementKind::Register)
+        return new CRegisterPropertyDlg(m_document, widget());
+    if (kind == ElementKind::Histogram)
+        return new CHistogramPropertyDlg(m_document, widget());
+    if (kind == ElementKind::Graph)
+        return new CGraphPropertyDlg(m_document, widget());
     if (kind == ElementKind::Bitmap)
         return new CBitmapPropertyDlg(m_document, widget());
     return new CScreenPropertyPane(m_document, widget());

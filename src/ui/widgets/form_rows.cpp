@@ -1,9 +1,45 @@
 #include "ui/widgets/form_rows.h"
 
 #include <QFormLayout>
-#include <QWidget>
+#include <QLabel>
 
 namespace pelmo {
+
+namespace {
+
+QFormLayout* FormOf(const QWidget* control)
+{
+    auto* form = qobject_cast<QFormLayout*>(control->parentWidget()->layout());
+    return form && form->indexOf(control) >= 0 ? form : nullptr;
+}
+
+} // namespace
+
+void SetRowEnabled(QWidget* control, bool enabled)
+{
+    control->setEnabled(enabled);
+    const QFormLayout* form = FormOf(control);
+    if (QWidget* label = form ? form->labelForField(control) : nullptr)
+        label->setEnabled(enabled);
+}
+
+void SetRowVisible(QWidget* control, bool visible)
+{
+    if (QFormLayout* form = FormOf(control))
+        form->setRowVisible(control, visible);
+    else
+        control->setVisible(visible);
+}
+
+QWidget* WithUnit(QWidget* field, const QString& unit)
+{
+    auto* both = new QWidget;
+    auto* row = new QHBoxLayout(both);
+    row->setContentsMargins({});
+    row->addWidget(field);
+    row->addWidget(new QLabel(unit), 1);
+    return both;
+}
 
 void AlignLabels(QWidget& box)
 {

@@ -1,8 +1,16 @@
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace pelmo {
+
+/// These reach the label of the control's row too.
+void SetRowEnabled(QWidget* control, bool enabled);
+void SetRowVisible(QWidget* control, bool visible);
+
+/// The field with its unit behind it, to be the field of a row.
+QWidget* WithUnit(QWidget* field, const QString& unit);
 
 /// Gives the labels of all forms in a box one width, so that the fields of a nested form, such as
 /// a BindingPicker's, line up with the others.

@@ -71,7 +71,9 @@ QValidator::State NumberField::validate(QString& input, int& /*position*/) const
 
 void NumberField::stepBy(int steps)
 {
-    Store(std::clamp(m_value + steps, m_min, std::min(m_max, m_stepLimit)));
+    const std::int64_t stepped = std::clamp(m_value + steps, std::min(m_value, m_stepFloor),
+                                            std::max(m_value, m_stepCeiling));
+    Store(std::clamp(stepped, m_min, m_max));
     ShowStored();
     selectAll();
 }
@@ -87,7 +89,6 @@ QSize NumberField::sizeHint() const
 QAbstractSpinBox::StepEnabled NumberField::stepEnabled() const
 {
     return StepEnabled()
-        .setFlag(StepUpEnabled, m_value < std::min(m_max, m_stepLimit))
         .setFlag(StepDownEnabled, m_value > m_min);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/element/screen_element.h"
 #include "core/support/number_text.h"
 
 #include <QAbstractSpinBox>
@@ -26,8 +27,9 @@ public:
     void SetRange(std::int64_t min, std::int64_t max);
     /// Typing a number that is out of range then shows this message, and the stored number again.
     void SetRangeMessage(std::string message) { m_rangeMessage = std::move(message); }
-    /// Stepping up ends here, though more may be typed.
-    void SetStepLimit(std::int64_t limit) { m_stepLimit = limit; }
+    /// Stepping does not cross these, though typing may.
+    void SetStepFloor(std::int64_t floor) { m_stepFloor = floor; }
+    void SetStepCeiling(std::int64_t ceiling) { m_stepCeiling = ceiling; }
     /// Asked before a number is stored. After a refusal the stored one is shown again at once.
     void SetGuard(std::function<bool(std::int64_t)> guard) { m_guard = std::move(guard); }
 
@@ -63,9 +65,10 @@ private:
     bool m_hex = false;
     std::int64_t m_min;
     std::int64_t m_max;
-    std::int64_t m_stepLimit = std::numeric_limits<std::int64_t>::max();
     std::int64_t m_value;
     std::string m_rangeMessage;
+    std::int64_t m_stepFloor = std::numeric_limits<std::int64_t>::min();
+    std::int64_t m_stepCeiling = std::numeric_limits<std::int64_t>::max();
     std::function<bool(std::int64_t)> m_guard;
 };
 
@@ -77,7 +80,7 @@ class StationIdField : public NumberField
 {
 public:
     explicit StationIdField(Broadcast broadcast = Broadcast::Refused, QWidget* parent = nullptr)
-        : NumberField("stationId", broadcast == Broadcast::Allowed ? 0 : 1, 255, parent)
+        : NumberField("stationId", broadcast == Broadcast::Allowed ? 0 : 1, kMaxStationId, parent)
     {
     }
 };

@@ -40,6 +40,11 @@ bool FitsRegisterCount(const AddressList& list, const DeviceBinding& binding, in
     return first && std::ranges::any_of(list.Groups()[first->groupIndex].items, isNext);
 }
 
+int GetMaxRegisterCount(const AddressList& list, const DeviceBinding& binding)
+{
+    return binding.width == ElementWidth::Word && FitsRegisterCount(list, binding, 2) ? 2 : 1;
+}
+
 bool IsModelSpecificGroup(const Device& device, const std::string& groupName)
 {
     return device.m_protocolDll.Text() == "Tarnel-232.dll" &&

@@ -16,6 +16,8 @@ DeviceBinding BindingToGroup(const AddressList& list, ElementWidth width,
 
 /// The two-register rule: a value in two registers needs the next address in the same group.
 bool FitsRegisterCount(const AddressList& list, const DeviceBinding& binding, int registerCount);
+/// 2 for a word that has room for a second register, otherwise 1.
+int GetMaxRegisterCount(const AddressList& list, const DeviceBinding& binding);
 
 /// Whether only some models of the device have this group, so that choosing it earns a warning.
 bool IsModelSpecificGroup(const Device& device, const std::string& groupName);

@@ -10,12 +10,6 @@ enum class FunctionKind : std::uint8_t { Coil, Register, Screen, Increase, Degre
 
 enum class CoilAction : std::uint8_t { SetOn, SetOff, Reverse, InstantaneousOn, InstantaneousOff };
 
-/// A value takes 16 bits only in a single word register.
-constexpr bool IsWideValue(ElementWidth width, int registerCount)
-{
-    return width != ElementWidth::Word || registerCount != 1;
-}
-
 /// The password that a key or a register entry asks for.
 struct AccessLevel
 {

@@ -26,6 +26,8 @@ enum class ElementKind {
     Bitmap
 };
 
+inline constexpr int kMaxStationId = 255;
+
 /// How the whole panel is being shown.
 struct PanelView
 {
