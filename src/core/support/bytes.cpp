@@ -14,15 +14,6 @@ int ShiftOf(int index, int size, ByteOrder order)
 
 } // namespace
 
-int PackBits(std::initializer_list<bool> flags)
-{
-    int packed = 0;
-    int bit = 0;
-    for (const bool flag : flags)
-        packed |= static_cast<int>(flag) << bit++;
-    return packed;
-}
-
 void RequireIntact(bool condition)
 {
     if (!condition)
@@ -55,6 +46,17 @@ std::uint32_t ByteReader::Number(int size, ByteOrder order)
 std::uint32_t ByteReader::Value(NumberType type, ByteOrder order)
 {
     return static_cast<std::uint32_t>(type.Value(Number(type.ByteCount(), order)));
+}
+
+void ByteReader::Flags(std::initializer_list<bool*> flags)
+{
+    const int packed = U8();
+    int bit = 0;
+    for (bool* flag : flags) {
+        if (flag)
+            *flag = HasBit(packed, bit);
+        ++bit;
+    }
 }
 
 ByteView ByteReader::Take(std::size_t size)
@@ -115,7 +117,11 @@ void ByteWriter::Count(std::size_t count, std::size_t max, std::string_view what
 
 void ByteWriter::Flags(std::initializer_list<bool> flags)
 {
-    m_bytes.push_back(static_cast<char>(PackBits(flags)));
+    int packed = 0;
+    int bit = 0;
+    for (const bool flag : flags)
+        packed |= static_cast<int>(flag) << bit++;
+    Code(packed);
 }
 
 void ByteWriter::CountedText(std::string_view text, std::string_view what)

@@ -21,9 +21,6 @@ constexpr bool HasBit(unsigned value, int bit)
     return ((value >> bit) & 1U) != 0;
 }
 
-/// The flags as one number, the first of them in bit 0.
-int PackBits(std::initializer_list<bool> flags);
-
 /// Throws the Error for a damaged project unless the condition holds.
 void RequireIntact(bool condition);
 
@@ -39,6 +36,8 @@ public:
     std::uint32_t Number(int size, ByteOrder order);
     /// A device value in two or four bytes. A signed one comes back sign-extended.
     std::uint32_t Value(NumberType type, ByteOrder order);
+    /// One byte of flags, the first of them in bit 0. A null one is passed over.
+    void Flags(std::initializer_list<bool*> flags);
     ByteView Take(std::size_t size);
 
     /// A text after its one-byte length.
@@ -76,11 +75,13 @@ public:
     void Value(std::uint32_t bits, NumberType type, ByteOrder order, std::string_view what);
     /// One byte that counts at most `max` entries.
     void Count(std::size_t count, std::size_t max, std::string_view what);
+    /// One byte of flags, the first of them in bit 0.
     void Flags(std::initializer_list<bool> flags);
     void Append(ByteView bytes) { m_bytes.append(bytes); }
     void CountedText(std::string_view text, std::string_view what);
     void TerminatedText(std::string_view text);
 
+    /// One byte whose value is known to fit.
     template <class Enum>
     void Code(Enum code)
     {

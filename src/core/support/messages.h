@@ -21,7 +21,6 @@ inline constexpr char kSetKeyBesideSettableRegister[] =
 
 // Devices and address lists
 inline constexpr char kAddressListError[] = "Haven't select device or address list file error!";
-inline constexpr char kOpenAddressListFailed[] = "Open DLL file failed!";
 inline constexpr char kSaveAddressListFailed[] = "Save address file failed!";
 inline constexpr char kDeviceNameEmpty[] = "Please input device name!";
 inline constexpr char kDeviceNameCharacters[] =

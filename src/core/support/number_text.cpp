@@ -6,6 +6,17 @@
 
 namespace pelmo {
 
+namespace {
+
+std::string LowerDigits(std::uint32_t value, int base)
+{
+    std::array<char, 32> digits{};
+    char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value, base).ptr;
+    return {digits.data(), end};
+}
+
+} // namespace
+
 std::optional<std::uint32_t> DigitsToInt(std::string_view text, int base)
 {
     if (text.empty())
@@ -30,14 +41,17 @@ int LeadingInt(std::string_view text)
 
 std::string IntToDigits(std::uint32_t value, int base)
 {
-    std::array<char, 32> digits{};
-    std::string text(digits.data(),
-                     std::to_chars(digits.data(), digits.data() + digits.size(), value, base).ptr);
+    std::string text = LowerDigits(value, base);
     for (char& digit : text) {
         if (digit >= 'a')
             digit = static_cast<char>(digit - 'a' + 'A');
     }
     return text;
+}
+
+std::string LowerHexText(std::uint32_t value)
+{
+    return LowerDigits(value, 16);
 }
 
 std::string ZeroPadded(std::string digits, std::size_t length)

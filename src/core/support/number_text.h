@@ -31,6 +31,8 @@ inline std::string HexText(std::uint32_t value)
     return IntToDigits(value, 16);
 }
 
+std::string LowerHexText(std::uint32_t value);
+
 /// The digits with zeros in front up to the given length.
 std::string ZeroPadded(std::string digits, std::size_t length);
 

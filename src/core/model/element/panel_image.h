@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/device/address_list.h"
+#include "core/support/bytes.h"
 #include "core/support/geometry.h"
 
 namespace pelmo {
@@ -15,6 +16,14 @@ struct PanelImageElement
     int address = 0;
     std::size_t groupIndex = 0;
     int bit = 0;
+
+    /// The number format that two of the attribute bits give.
+    NumberFormat FormatOf(int decimalBit, int signedBit) const
+    {
+        if (HasBit(attributes, signedBit))
+            return NumberFormat::Signed;
+        return HasBit(attributes, decimalBit) ? NumberFormat::Unsigned : NumberFormat::Hex;
+    }
 
     /// No names are made up: an address that the list lacks stays unbound.
     DeviceBinding Bind(const AddressList& list) const

@@ -28,6 +28,12 @@ enum class ElementKind {
 
 inline constexpr int kMaxStationId = 255;
 
+struct TextColors
+{
+    Color text;
+    Color background;
+};
+
 /// How the whole panel is being shown.
 struct PanelView
 {
@@ -36,6 +42,11 @@ struct PanelView
     std::chrono::steady_clock::time_point now; ///< times the entry cursor's blinking
 
     Color Paper() const { return simulating ? kLcd : kWhite; }
+    TextColors ColorsOf(bool reverse) const
+    {
+        return reverse ? TextColors{Paper(), simulating ? kBlack : kInk}
+                       : TextColors{kInk, Paper()};
+    }
 };
 
 /// Anything that is placed on a screen. Positions and sizes are panel pixels.

@@ -27,7 +27,4 @@ struct StoredAddress
     bool operator==(const StoredAddress&) const = default;
 };
 
-/// Who refers to an address. Each kind of record makes up names in a slightly different way.
-enum class NameStyle { Light, FunctionKey, Register, DynamicText, Chart, Alarm, ChiefButton, Word };
-
 } // namespace pelmo

@@ -1,0 +1,93 @@
+#include "core/device/device_files.h"
+
+#include "core/device/address_list_format.h"
+#include "core/support/error.h"
+#include "core/support/messages.h"
+
+namespace pelmo {
+
+namespace {
+
+/// A device's file is named by the device's name followed directly by the suffix.
+struct DeviceFile
+{
+    std::string_view folder;
+    std::string_view suffix;
+
+    std::filesystem::path PathFor(const FileSystem& files, const BareName& deviceName) const
+    {
+        return files.PathOf(folder, deviceName.Text() + std::string(suffix));
+    }
+};
+
+constexpr DeviceFile kAddressList{kDeviceFolder, "Communication.add"};
+constexpr DeviceFile kPresetTexts{"PreSetDText", "PreSetDText.psd"};
+constexpr DeviceFile kPresetRegisters{"PreSetReg", "PreSetReg.psd"};
+
+void WritePresetFile(FileSystem& files, const DeviceFile& file, const BareName& deviceName,
+                     ByteView contents)
+{
+    files.MakeFolder(file.folder);
+    files.Replace(file.PathFor(files, deviceName), contents, msg::kSaveOrOpenFileError);
+}
+
+} // namespace
+
+std::vector<BareName> ListDevices(const FileSystem& files)
+{
+    std::vector<BareName> devices;
+    for (const std::string& file : files.ListFolder(kAddressList.folder)) {
+        // Only at the end: a backup such as "PlcCommunication.add.bak" is no second device.
+        if (!file.ends_with(kAddressList.suffix))
+            continue;
+        if (const auto name =
+                BareName::From(file.substr(0, file.size() - kAddressList.suffix.size())))
+            devices.push_back(*name);
+    }
+    return devices;
+}
+
+std::filesystem::path AddressListPath(const FileSystem& files, const BareName& deviceName)
+{
+    return kAddressList.PathFor(files, deviceName);
+}
+
+Device ReadAddressListFile(const FileSystem& files, const BareName& deviceName)
+{
+    const auto text = files.Read(AddressListPath(files, deviceName));
+    if (!text)
+        throw Error(msg::kAddressListError);
+    Device device{.m_deviceName = deviceName};
+    ReadAddressListHeader(*text, device);
+    device.m_addressGroups = DecodeAddressList(*text);
+    return device;
+}
+
+void ReadPresetFiles(const FileSystem& files, Device& device)
+{
+    const auto read = [&](const DeviceFile& file) {
+        return files.Read(file.PathFor(files, device.m_deviceName)).value_or("");
+    };
+    device.m_presetDynamicTexts = DecodePresetDynamicTexts(read(kPresetTexts));
+    device.m_presetRegisters = DecodePresetRegisters(read(kPresetRegisters));
+}
+
+void WriteAddressListFile(FileSystem& files, const Device& device)
+{
+    files.Replace(AddressListPath(files, device.m_deviceName), EncodeAddressList(device),
+                  msg::kSaveAddressListFailed);
+}
+
+void WritePresetDynamicTextFile(FileSystem& files, const BareName& deviceName,
+                                const std::vector<PresetDynamicTextRecord>& presets)
+{
+    WritePresetFile(files, kPresetTexts, deviceName, EncodePresetDynamicTexts(presets));
+}
+
+void WritePresetRegisterFile(FileSystem& files, const BareName& deviceName,
+                             const std::vector<PresetRegister>& presets)
+{
+    WritePresetFile(files, kPresetRegisters, deviceName, EncodePresetRegisters(presets));
+}
+
+} // namespace pelmo

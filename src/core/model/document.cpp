@@ -1,0 +1,248 @@
+#include "core/model/document.h"
+
+#include "core/device/address_list_format.h"
+#include "core/device/device_files.h"
+#include "core/model/element/text_element.h"
+#include "core/support/messages.h"
+
+#include <algorithm>
+
+namespace pelmo {
+
+namespace {
+
+void Deselect(ElementList& elements)
+{
+    for (ElementRef& element : elements)
+        element->m_selected = false;
+}
+
+bool IsEmptyStaticText(const ElementRef& element)
+{
+    const auto* text = element.As<CTextElement>();
+    return text && !text->IsDynamic() && text->GetText().empty();
+}
+
+} // namespace
+
+CRZ42TextDoc::CRZ42TextDoc(FileSystem& files)
+    : m_files(files),
+      m_undoHistory({m_project.m_screens, m_project.m_curScreen})
+{
+}
+
+CRZ42TextDoc::Subscription CRZ42TextDoc::Subscribe(Listener listener)
+{
+    std::erase_if(m_listeners, [](const auto& entry) { return entry.expired(); });
+    auto subscription = std::make_shared<Listener>(std::move(listener));
+    m_listeners.push_back(subscription);
+    return subscription;
+}
+
+void CRZ42TextDoc::SelectScreen(int number)
+{
+    if (!m_project.FindScreen(number))
+        return;
+    m_project.m_curScreen = number;
+    Deselect(m_project.GetCurScreen().elements);
+    m_active.reset();
+    Notify(Change::Project);
+}
+
+void CRZ42TextDoc::SelectElements(const std::vector<std::size_t>& indexes,
+                                  std::optional<std::size_t> active)
+{
+    ElementList& elements = m_project.GetCurScreen().elements;
+    Deselect(elements);
+    for (const std::size_t index : indexes)
+        elements.at(index)->m_selected = true;
+    m_active = active && elements.at(*active)->m_selected ? active : std::nullopt;
+    Notify(Change::CurScreen);
+}
+
+const CScreenElement* CRZ42TextDoc::GetActiveElement() const
+{
+    return m_active ? &*GetCurElements()[*m_active] : nullptr;
+}
+
+void CRZ42TextDoc::EditScreen(const std::function<void(ScreenRecord&)>& edit)
+{
+    ScreenRecord& screen = m_project.GetCurScreen();
+    ScreenRecord before = screen;
+    try {
+        KeepActiveElement([&] { edit(screen); });
+    } catch (...) {
+        screen = std::move(before);
+        throw;
+    }
+    if (screen != before)
+        Commit();
+}
+
+void CRZ42TextDoc::PreviewScreen(const std::function<void(ScreenRecord&)>& edit)
+{
+    KeepActiveElement([&] { edit(m_project.GetCurScreen()); });
+    Notify(Change::CurScreen);
+}
+
+void CRZ42TextDoc::Commit()
+{
+    SaveUndoState();
+    Notify(Change::CurScreen);
+}
+
+void CRZ42TextDoc::EditProject(const std::function<void(Project&)>& edit)
+{
+    KeepActiveElement([&] { edit(m_project); });
+    SaveUndoState();
+    Notify(Change::Project);
+}
+
+void CRZ42TextDoc::EditTables(const std::function<void(Project&)>& edit)
+{
+    KeepActiveElement([&] { edit(m_project); });
+    m_project.ApplyPasswordLevels();
+    m_undoHistory.Amend(m_project.m_screens);
+    m_modified = true;
+    Notify(Change::Project);
+}
+
+void CRZ42TextDoc::OnUndo()
+{
+    if (CanUndo())
+        Restore(m_undoHistory.Undo());
+}
+
+void CRZ42TextDoc::OnRedo()
+{
+    if (CanRedo())
+        Restore(m_undoHistory.Redo());
+}
+
+void CRZ42TextDoc::NewProject(Project project)
+{
+    m_loadedAddressList.reset();
+    Start(std::move(project), {});
+}
+
+std::optional<Error> CRZ42TextDoc::LoadProject(const std::filesystem::path& path,
+                                               const Progress& progress)
+{
+    const auto bytes = m_files.Read(path);
+    if (!bytes)
+        throw Error(msg::kSaveOrOpenFileError);
+    const auto installedList = [&](const BareName& deviceName) {
+        return m_files.Read(AddressListPath(m_files, deviceName));
+    };
+    auto [project, addressList] = DecodeProject(*bytes, installedList, progress);
+    ReadPresetFiles(m_files, project.m_device);
+
+    std::optional<Error> failure;
+    const BareName& deviceName = project.m_device.m_deviceName;
+    try {
+        if (addressList && addressList != installedList(deviceName))
+            m_files.Replace(AddressListPath(m_files, deviceName), *addressList,
+                            msg::kSaveAddressListFailed);
+    } catch (const Error& error) {
+        failure = error;
+    }
+    m_loadedAddressList = std::move(addressList);
+    Start(std::move(project), path);
+    return failure;
+}
+
+void CRZ42TextDoc::SaveProject(const std::filesystem::path& path, const Progress& progress)
+{
+    PreviewScreen([](ScreenRecord& screen) {
+        Deselect(screen.elements);
+        std::erase_if(screen.elements, IsEmptyStaticText);
+    });
+    m_undoHistory.Amend(m_project.m_screens);
+
+    m_files.Replace(path, EncodeProject(m_project, AddressListToEmbed(), progress),
+                    msg::kSaveOrOpenFileError);
+    m_projectPath = path;
+    m_modified = false;
+    Notify(Change::Project);
+}
+
+void CRZ42TextDoc::Start(Project project, std::filesystem::path path)
+{
+    m_project = std::move(project);
+    m_projectPath = std::move(path);
+    m_undoHistory = UndoHistory({m_project.m_screens, m_project.m_curScreen});
+    m_active.reset();
+    m_deviceChosen = true;
+    m_modified = false;
+    Notify(Change::Project);
+}
+
+void CRZ42TextDoc::SaveUndoState()
+{
+    // A pasted element may ask for a password that has been removed since it was copied.
+    m_project.ApplyPasswordLevels();
+    m_modified = true;
+    m_undoHistory.Record({m_project.m_screens, m_project.m_curScreen});
+}
+
+void CRZ42TextDoc::Restore(const UndoSnapshot& snapshot)
+{
+    m_project.m_screens = snapshot.screens;
+    m_project.m_curScreen = snapshot.curScreen;
+    m_project.ApplyPasswordLevels();
+    m_modified = true;
+
+    const ElementList& elements = GetCurElements();
+    m_active.reset();
+    if (!elements.empty() && elements.back()->m_selected)
+        m_active = elements.size() - 1;
+    Notify(Change::Project);
+}
+
+void CRZ42TextDoc::KeepActiveElement(const std::function<void()>& change)
+{
+    // Only ever compared, because the change may destroy the element.
+    const auto before = reinterpret_cast<std::uintptr_t>(GetActiveElement());
+    change();
+
+    std::vector<std::size_t> selected;
+    const ElementList& elements = GetCurElements();
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        if (elements[i]->m_selected)
+            selected.push_back(i);
+    }
+    const auto kept = std::ranges::find_if(selected, [&](std::size_t i) {
+        return reinterpret_cast<std::uintptr_t>(&*elements[i]) == before;
+    });
+    m_active.reset();
+    if (kept != selected.end())
+        m_active = *kept;
+    else if (selected.size() == 1)
+        m_active = selected.front();
+}
+
+/// The records are resolved against the list in memory, so only a text of that very list will do.
+/// An existing one is preferred for the sake of its comments and layout.
+Bytes CRZ42TextDoc::AddressListToEmbed() const
+{
+    const Device& device = GetDevice();
+    if (!device.m_embedAddressList)
+        return {};
+    for (const auto& text :
+         {m_files.Read(AddressListPath(m_files, device.m_deviceName)), m_loadedAddressList}) {
+        if (text && DescribesDevice(*text, device))
+            return *text;
+    }
+    return EncodeAddressList(device);
+}
+
+void CRZ42TextDoc::Notify(Change change)
+{
+    // A listener may subscribe another, or end its own subscription.
+    for (const auto& entry : std::vector(m_listeners)) {
+        if (const Subscription listener = entry.lock())
+            (*listener)(change);
+    }
+}
+
+} // namespace pelmo
