@@ -12,21 +12,27 @@
 
 namespace pelmo::test {
 
-/// A new project on the sample device, in a program folder of its own, and a user to answer.
-class WindowTest : public testing::Test
+/// A program folder of its own that holds the sample device, and a user to answer.
+class ProgramTest : public testing::Test
 {
 protected:
-    WindowTest()
+    ProgramTest()
     {
         files.MakeFolder(kDeviceFolder);
         WriteAddressListFile(files, SampleDevice());
-        document.NewProject(SampleProject());
     }
 
     QTemporaryDir folder;
     ProgramFolder files{folder.path()};
     CRZ42TextDoc document{files};
     User user;
+};
+
+/// The same with a new project on that device.
+class WindowTest : public ProgramTest
+{
+protected:
+    WindowTest() { document.NewProject(SampleProject()); }
 };
 
 } // namespace pelmo::test

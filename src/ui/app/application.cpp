@@ -1,0 +1,32 @@
+#include "ui/app/application.h"
+
+#include "platform/program_folder.h"
+#include "ui/app/main_frame.h"
+#include "ui/widgets/message_box.h"
+
+#include <QScreen>
+#include <QTimer>
+
+namespace pelmo {
+
+CRZ42TextApp::CRZ42TextApp(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setOrganizationName("Local AppWizard-Generated Applications");
+    setApplicationName(kProgramTitle);
+    setStyle("Fusion");
+}
+
+int CRZ42TextApp::Run()
+{
+    ProgramFolder programFolder(applicationDirPath());
+    CRZ42TextDoc document(programFolder);
+    CMainFrame frame(document);
+    // Maximising is the window manager's work, and there may be none.
+    frame.setGeometry(frame.screen()->availableGeometry());
+    frame.showMaximized();
+    if (arguments().size() > 1)
+        QTimer::singleShot(0, &frame, [&] { frame.OpenProject(arguments().at(1)); });
+    return exec();
+}
+
+} // namespace pelmo

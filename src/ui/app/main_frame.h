@@ -1,0 +1,71 @@
+#pragma once
+
+#include "ui/app/command_table.h"
+#include "ui/app/file_commands.h"
+
+#include <QMainWindow>
+
+namespace pelmo {
+
+class CProjectTreeCtrl;
+class StatusBar;
+
+/// The program's one window. It routes the commands of its menus and its toolbar, which
+/// main_frame_menus.cpp lists.
+class CMainFrame : public QMainWindow
+{
+public:
+    explicit CMainFrame(CRZ42TextDoc& document);
+
+    /// Opens a project as File/Open would, provided that command is enabled.
+    void OpenProject(const QString& path);
+    /// Disables what may not happen beside the modeless Alarm List.
+    void SetAlarmListOpen(bool open);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void LayOutWorkspace();
+    void BuildToolBar();
+    void BuildFileMenu();
+    void BuildRecentFiles(QMenu* menu);
+    void BuildEditMenu();
+    void AddElementCommands(QMenu* menu, const QString& pasteText);
+    void BuildOptionMenu();
+    void BuildViewMenu();
+    void BuildToolMenu();
+    void BuildHelpMenu();
+    QMenu* AddMenu(const QString& name, const QString& text);
+
+    /// The command that runs a modal dialog on the document.
+    template <class Dialog>
+    std::function<void()> Opens()
+    {
+        return [this] { Dialog(m_document, this).exec(); };
+    }
+
+    void ShowProject();
+    void UpdateCommands();
+
+    void OnSelectDevice();
+    void OnSelectPort();
+    void OnWrite();
+    void OnRead();
+    void OnAppAbout();
+
+    CRZ42TextDoc& m_document;
+    int m_pcPort;
+    CRZ42TextView* m_view;
+    CProjectTreeCtrl* m_tree;
+    StatusBar* m_statusBar;
+    QToolBar* m_toolBar;
+    FrameState m_state;
+    CommandTable m_commands{m_state};
+    FileCommands m_fileCommands{m_document, this};
+    CRZ42TextDoc::Subscription m_subscription;
+};
+
+} // namespace pelmo
