@@ -3,6 +3,7 @@
 #include "ui/app/icons.h"
 #include "ui/app/recent_files.h"
 #include "ui/app/status_bar.h"
+#include "ui/settings/chief_button_dialog.h"
 #include "ui/workspace/project_tree.h"
 #include "ui/workspace/view.h"
 
@@ -163,6 +164,7 @@ void CMainFrame::BuildToolMenu()
     // The screen commands are also the tree's context menu.
     m_tree->addActions(menu->actions());
     menu->addSeparator();
+    m_commands.Add(menu, {"chiefButton", "Chief &Button", Opens<CChiefButtonDlg>()});
 }
 
 void CMainFrame::BuildHelpMenu()

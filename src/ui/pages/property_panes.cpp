@@ -2,6 +2,7 @@
 
 #include "ui/pages/bitmap_property_dlg.h"
 #include "ui/pages/chart_property_dlg.h"
+#include "ui/pages/function_key_property_dlg.h"
 #include "ui/pages/light_property_dlg.h"
 #include "ui/pages/register_property_dlg.h"
 #include "ui/pages/screen_property_pane.h"
@@ -43,6 +44,8 @@ void PropertyPanes::Refresh()
 
 CPropertyDlg* PropertyPanes::MakePane(std::optional<ElementKind> kind)
 {
+    if (kind == ElementKind::FunctionKey)
+        return new CFunctionKeyPropertyDlg(m_document, widget());
     if (kind == ElementKind::Light)
         return new CLightPropertyDlg(m_document, widget());
     if (kind == ElementKind::StaticText)
