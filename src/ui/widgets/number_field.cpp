@@ -41,6 +41,18 @@ void NumberField::SetRange(std::int64_t min, std::int64_t max)
     update();
 }
 
+void NumberField::SetStepFloor(std::int64_t floor)
+{
+    m_stepFloor = floor;
+    update();
+}
+
+void NumberField::SetStepCeiling(std::int64_t ceiling)
+{
+    m_stepCeiling = ceiling;
+    update();
+}
+
 void NumberField::SetValue(std::int64_t value)
 {
     if (std::exchange(m_value, value) != value)
@@ -89,7 +101,8 @@ QSize NumberField::sizeHint() const
 QAbstractSpinBox::StepEnabled NumberField::stepEnabled() const
 {
     return StepEnabled()
-        .setFlag(StepDownEnabled, m_value > m_min);
+        .setFlag(StepUpEnabled, m_value < std::min(m_max, m_stepCeiling))
+        .setFlag(StepDownEnabled, m_value > std::max(m_min, m_stepFloor));
 }
 
 void NumberField::wheelEvent(QWheelEvent* event)

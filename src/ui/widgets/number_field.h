@@ -28,8 +28,8 @@ public:
     /// Typing a number that is out of range then shows this message, and the stored number again.
     void SetRangeMessage(std::string message) { m_rangeMessage = std::move(message); }
     /// Stepping does not cross these, though typing may.
-    void SetStepFloor(std::int64_t floor) { m_stepFloor = floor; }
-    void SetStepCeiling(std::int64_t ceiling) { m_stepCeiling = ceiling; }
+    void SetStepFloor(std::int64_t floor);
+    void SetStepCeiling(std::int64_t ceiling);
     /// Asked before a number is stored. After a refusal the stored one is shown again at once.
     void SetGuard(std::function<bool(std::int64_t)> guard) { m_guard = std::move(guard); }
 
