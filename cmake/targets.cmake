@@ -15,6 +15,10 @@ if(PELMO_SANITIZE)
     add_link_options(-fsanitize=${PELMO_SANITIZE})
 endif()
 
+if(PELMO_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # The folder that holds the program, its devices and its plug-ins.
 set(PELMO_PROGRAM_FOLDER ${PROJECT_BINARY_DIR}/bin)
 

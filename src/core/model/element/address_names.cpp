@@ -82,6 +82,8 @@ std::vector<DeviceBinding> AddressNames::BindRun(const StoredAddress& start, int
     if (!start.IsBound())
         return std::vector(count, DeviceBinding{ElementWidth::Bit});
 
+    RequireIntact(BitAfter(start, 0).address <= 0xFFFF);
+
     // A new group also gets an element for the editor's empty row.
     const int wanted = IsPlaceholder(start.groupIndex) ? count + 1 : count;
     std::vector<DeviceBinding> run;

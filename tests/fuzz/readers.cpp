@@ -1,0 +1,111 @@
+#include "fuzz/readers.h"
+
+#include "core/device/address_list_format.h"
+#include "core/link/read_plan.h"
+#include "support/core/fake_device.h"
+#include "support/core/project_bytes.h"
+#include "support/core/recording_surface.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace pelmo::test {
+
+namespace {
+
+void Require(bool condition, const char* what)
+{
+    if (!condition)
+        throw std::logic_error(what);
+}
+
+std::optional<Bytes> SampleList(const BareName& deviceName)
+{
+    return deviceName.Text() == "Plc" ? ProjectBytes().list : std::nullopt;
+}
+
+void DrawAndPlan(const Project& project)
+{
+    for (std::size_t i = 0; i < project.m_screens.size(); ++i) {
+        RecordingSurface surface;
+        for (const ElementRef& element : project.m_screens[i].elements) {
+            element->Draw(surface, {{768, 256}, false});
+            element->Draw(surface, {{373, 130}, true});
+        }
+        try {
+            BuildReadCommands(CheckScreenAddresses(project, i), project.m_device, FakeDevice());
+        } catch (const AddressError&) {
+            // Unbound elements are a matter for the user.
+        }
+    }
+}
+
+void CheckProject(ByteView bytes)
+{
+    const auto first = TryDecodeProject(bytes);
+    if (!first)
+        return;
+    DrawAndPlan(first->project);
+
+    const Bytes list = first->addressList.value_or(*ProjectBytes().list);
+    const Bytes written = EncodeProject(first->project, list);
+    const DecodedProject second = DecodeProject(written, [&](const BareName&) { return list; });
+    Require(EncodeProject(second.project, list) == written, "the project is written differently");
+    Require(second.project.m_device == first->project.m_device, "the device changed");
+    // A name that is made up late in a file is there from the start at the next reading, and may
+    // then be the one that an earlier record of the same address takes.
+    if (!first->addressList || bytes.find(list) != ByteView::npos)
+        Require(second.project == first->project, "the project changed");
+}
+
+void CheckAddressList(ByteView bytes)
+{
+    Device device;
+    Bytes written;
+    try {
+        ReadAddressListHeader(bytes, device);
+        device.m_addressGroups = DecodeAddressList(bytes);
+        written = EncodeAddressList(device);
+    } catch (const Error&) {
+        return;
+    }
+    Require(DecodeAddressList(written) == device.m_addressGroups, "the address list changed");
+}
+
+template <class Decode, class Encode>
+void CheckPresets(ByteView bytes, Decode decode, Encode encode)
+{
+    const auto presets = decode(bytes);
+    Require(decode(encode(presets)) == presets, "the presets changed");
+}
+
+} // namespace
+
+void CheckReaders(ByteView bytes)
+{
+    CheckProject(bytes);
+    CheckAddressList(bytes);
+    CheckPresets(bytes, DecodePresetRegisters, EncodePresetRegisters);
+    CheckPresets(bytes, DecodePresetDynamicTexts, EncodePresetDynamicTexts);
+}
+
+std::optional<DecodedProject> TryDecodeProject(ByteView bytes)
+{
+    try {
+        return DecodeProject(bytes, SampleList);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+std::map<std::string, Bytes> ReadCorpus()
+{
+    std::map<std::string, Bytes> corpus;
+    for (const auto& entry : std::filesystem::directory_iterator(FUZZ_CORPUS)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        corpus[entry.path().filename().string()] = {std::istreambuf_iterator(file), {}};
+    }
+    return corpus;
+}
+
+} // namespace pelmo::test
