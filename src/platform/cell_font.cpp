@@ -10,34 +10,44 @@ namespace {
 /// Outlines are taken at this size and scaled, so a text looks the same at every zoom.
 constexpr int kEm = 128;
 
-QFont PanelFont(bool wide)
+struct Typeface
 {
-    QFont font;
-    font.setFamilies(wide ? QStringList{"SimHei", "WenQuanYi Micro Hei"}
-                          : QStringList{"Courier New", "Liberation Mono"});
+    QStringList families;
+    double ascent; ///< from the top of the cell to the baseline, in ems
+};
+
+/// A text that is narrower than `leastWidth` is centred in the cell, not stretched over it.
+QPainterPath FitToCell(const QString& text, const Typeface& typeface, double leastWidth)
+{
+    constexpr double kCellHeight = 1.08 * kEm;
+    QFont font(typeface.families);
     font.setStyleHint(QFont::Monospace);
-    font.setBold(!wide);
+    font.setBold(true);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setPixelSize(kEm);
-    return font;
+
+    const double advance = QFontMetricsF(font).horizontalAdvance(text);
+    const double cellWidth = std::max(advance, leastWidth);
+    QPainterPath outline;
+    outline.setFillRule(Qt::WindingFill);
+    outline.addText((cellWidth - advance) / 2, typeface.ascent * kEm, font, text);
+    return QTransform::fromScale(1 / cellWidth, 1 / kCellHeight).map(outline);
 }
 
 } // namespace
 
 QPainterPath CellGlyph(const QString& character, bool wide)
 {
-    constexpr double kLineHeight = 1.08 * kEm;
-    const double ascent = (wide ? 0.88 : 0.83) * kEm;
-    const QFont font = PanelFont(wide);
+    static const Typeface latin{{"Courier New", "Liberation Mono"}, 0.83};
+    static const Typeface chinese{{"SimHei", "WenQuanYi Micro Hei"}, 0.88};
+    if (!wide)
+        return FitToCell(character, latin, kEm / 2.0);
 
-    // Greek letters and other narrow signs take two columns too. They are centred, not stretched.
-    const double advance = QFontMetricsF(font).horizontalAdvance(character);
-    const double cellWidth = std::max(advance, wide ? kEm : 1.0);
-
-    QPainterPath glyph;
-    glyph.setFillRule(Qt::WindingFill);
-    glyph.addText((cellWidth - advance) / 2, ascent, font, character);
-    return QTransform::fromScale(1 / cellWidth, 1 / kLineHeight).map(glyph);
+    QPainterPath glyph = FitToCell(character, chinese, kEm);
+    // The Chinese font has no outline for a few signs, degrees Celsius among them.
+    if (glyph.isEmpty())
+        return FitToCell(character.normalized(QString::NormalizationForm_KC), latin, kEm);
+    return glyph;
 }
 
 } // namespace pelmo

@@ -2,6 +2,7 @@
 
 #include "core/device/address_list_format.h"
 #include "core/device/device_files.h"
+#include "core/model/edit/selection.h"
 #include "core/model/element/text_element.h"
 #include "core/support/messages.h"
 
@@ -10,12 +11,6 @@
 namespace pelmo {
 
 namespace {
-
-void Deselect(ElementList& elements)
-{
-    for (ElementRef& element : elements)
-        element->m_selected = false;
-}
 
 bool IsEmptyStaticText(const ElementRef& element)
 {
@@ -44,7 +39,7 @@ void CRZ42TextDoc::SelectScreen(int number)
     if (!m_project.FindScreen(number))
         return;
     m_project.m_curScreen = number;
-    Deselect(m_project.GetCurScreen().elements);
+    DeselectAll(m_project.GetCurScreen().elements);
     m_active.reset();
     Notify(Change::Project);
 }
@@ -53,7 +48,7 @@ void CRZ42TextDoc::SelectElements(const std::vector<std::size_t>& indexes,
                                   std::optional<std::size_t> active)
 {
     ElementList& elements = m_project.GetCurScreen().elements;
-    Deselect(elements);
+    DeselectAll(elements);
     for (const std::size_t index : indexes)
         elements.at(index)->m_selected = true;
     m_active = active && elements.at(*active)->m_selected ? active : std::nullopt;
@@ -75,19 +70,22 @@ void CRZ42TextDoc::EditScreen(const std::function<void(ScreenRecord&)>& edit)
         screen = std::move(before);
         throw;
     }
-    if (screen != before)
-        Commit();
+    if (screen == before)
+        return;
+    SaveUndoState();
+    Notify(Change::CurScreen);
+}
+
+void CRZ42TextDoc::ExtendLastEdit(const std::function<void(ScreenRecord&)>& edit)
+{
+    KeepActiveElement([&] { edit(m_project.GetCurScreen()); });
+    m_undoHistory.Amend(m_project.m_screens);
+    Notify(Change::CurScreen);
 }
 
 void CRZ42TextDoc::PreviewScreen(const std::function<void(ScreenRecord&)>& edit)
 {
     KeepActiveElement([&] { edit(m_project.GetCurScreen()); });
-    Notify(Change::CurScreen);
-}
-
-void CRZ42TextDoc::Commit()
-{
-    SaveUndoState();
     Notify(Change::CurScreen);
 }
 
@@ -154,7 +152,7 @@ std::optional<Error> CRZ42TextDoc::LoadProject(const std::filesystem::path& path
 void CRZ42TextDoc::SaveProject(const std::filesystem::path& path, const Progress& progress)
 {
     PreviewScreen([](ScreenRecord& screen) {
-        Deselect(screen.elements);
+        DeselectAll(screen.elements);
         std::erase_if(screen.elements, IsEmptyStaticText);
     });
     m_undoHistory.Amend(m_project.m_screens);
@@ -205,12 +203,8 @@ void CRZ42TextDoc::KeepActiveElement(const std::function<void()>& change)
     const auto before = reinterpret_cast<std::uintptr_t>(GetActiveElement());
     change();
 
-    std::vector<std::size_t> selected;
     const ElementList& elements = GetCurElements();
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        if (elements[i]->m_selected)
-            selected.push_back(i);
-    }
+    const ElementIndexes selected = SelectedIndexes(elements);
     const auto kept = std::ranges::find_if(selected, [&](std::size_t i) {
         return reinterpret_cast<std::uintptr_t>(&*elements[i]) == before;
     });

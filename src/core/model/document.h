@@ -64,11 +64,11 @@ public:
         });
     }
 
-    /// A change that is neither a step nor a modification yet: a drag under way, which ends with
-    /// Commit, or the row that a dynamic text shows.
+    /// Adds to the step that EditScreen has just recorded, as each further move of a drag does.
+    void ExtendLastEdit(const std::function<void(ScreenRecord&)>& edit);
+    /// A change that is neither a step nor a modification: the row that a dynamic text shows, or
+    /// the numbers that the elements of an old project get.
     void PreviewScreen(const std::function<void(ScreenRecord&)>& edit);
-    /// Marks the project modified and records the screens as one step.
-    void Commit();
     /// One undoable step that reaches beyond the current screen.
     void EditProject(const std::function<void(Project&)>& edit);
     /// A change of the device, the tables or the settings, which Undo does not cover.

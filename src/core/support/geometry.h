@@ -10,6 +10,8 @@ struct Point
     int x = 0;
     int y = 0;
 
+    Point operator+(Point other) const { return {x + other.x, y + other.y}; }
+    Point operator-(Point other) const { return {x - other.x, y - other.y}; }
     bool operator==(const Point&) const = default;
 };
 

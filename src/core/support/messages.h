@@ -9,6 +9,7 @@ inline constexpr char kVersionTooLow[] = "The software version too low!";
 inline constexpr char kSaveOrOpenFileError[] = "Save or open file error!";
 
 // Screens and elements
+inline constexpr char kLoadBitmapFailed[] = "Load bitmap failed!";
 inline constexpr char kTooManyScreens[] = "The maximum of screen is two hundreds and fifty-six!";
 inline constexpr char kScreenNumberRange[] = "Please enter an integer between 1 and 65535.";
 inline constexpr char kScreenNumberTaken[] = "A screen with this number already exists!";

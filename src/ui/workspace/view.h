@@ -1,10 +1,15 @@
 #pragma once
 
 #include "core/model/document.h"
+#include "core/model/edit/element_clipboard.h"
+#include "core/model/edit/placement.h"
 
 #include <QWidget>
 
 namespace pelmo {
+
+class CPaneCtrl;
+class CScreenDataDlg;
 
 /// The editing workspace: the canvas, the property panes under it and the Screen Data window
 /// beside them. It is blank until the document holds a project.
@@ -25,7 +30,7 @@ public:
     void SetSimulating(bool simulating);
 
     /// The kind that the next click places; nothing for the select tool.
-    std::optional<ElementKind> GetTool() const { return m_tool; }
+    std::optional<ElementKind> GetTool() const;
     bool CanUseTool(ElementKind kind) const;
     /// The Bitmap tool first asks for its file, and gives way to the select tool without one.
     void SetTool(std::optional<ElementKind> tool);
@@ -42,10 +47,10 @@ public:
     void OnDownOneFloor();
     void OnUpOneFloor();
 
-    bool IsShowingGrids() const { return m_showGrids; }
+    bool IsShowingGrids() const;
     void OnShowGrids();
     /// Whether the Screen Data window is part of the workspace.
-    bool IsShowingScreenData() const { return m_showScreenData; }
+    bool IsShowingScreenData() const;
     void ShowScreenData(bool show);
 
     /// Shows a screen with one of its elements selected.
@@ -58,12 +63,26 @@ signals:
     /// The user asks for the menu of the element commands, at this place on the desktop.
     void ContextMenuRequested(QPoint position);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void LayOutWorkspace();
+    void ShowWorkspace();
+    std::optional<ElementTool> ChooseBitmap();
+    /// Each is true when the key was one of its own.
+    bool OnCommandKey(const QKeyEvent& event);
+    bool OnArrowKey(const QKeyEvent& event);
+    void EditSelection(const std::function<void(ElementList&)>& edit);
+
     CRZ42TextDoc& m_document;
-    std::optional<ElementKind> m_tool;
+    QWidget* m_workspace;
+    CPaneCtrl* m_canvas;
+    CScreenDataDlg* m_screenData;
+    ElementClipboard m_clipboard;
     bool m_simulating = false;
-    bool m_showGrids = true;
-    bool m_showScreenData = true;
+    CRZ42TextDoc::Subscription m_subscription;
 };
 
 } // namespace pelmo

@@ -9,11 +9,15 @@ Point MaxPosition(Size size)
     return {std::max(0, kPanelWidth - size.width), std::max(0, kPanelHeight - size.height)};
 }
 
+Point KeepOnPanel(Point position, Size size)
+{
+    const Point max = MaxPosition(size);
+    return {std::clamp(position.x, 0, max.x), std::clamp(position.y, 0, max.y)};
+}
+
 void PullBack(CScreenElement& element)
 {
-    const Point position = element.GetPosition();
-    const Point max = MaxPosition(element.GetSize());
-    element.SetPosition({std::min(position.x, max.x), std::min(position.y, max.y)});
+    element.SetPosition(KeepOnPanel(element.GetPosition(), element.GetSize()));
 }
 
 void Resize(CScreenElement& element, Size size)

@@ -1,5 +1,6 @@
 #include "core/model/edit/screens.h"
 
+#include "core/model/edit/selection.h"
 #include "core/support/error.h"
 #include "core/support/messages.h"
 
@@ -17,10 +18,8 @@ void AddScreen(Project& project, ScreenRecord screen)
         throw Error(msg::kScreenNumberTaken);
     RequireShortDescription(screen.description);
 
-    for (ElementRef& element : project.GetCurScreen().elements)
-        element->m_selected = false;
-    for (ElementRef& element : screen.elements)
-        element->m_selected = false;
+    DeselectAll(project.GetCurScreen().elements);
+    DeselectAll(screen.elements);
     project.m_curScreen = screen.number;
     project.m_screens.push_back(std::move(screen));
 }

@@ -69,6 +69,7 @@ public:
     virtual const DeviceBinding* GetBinding() const { return nullptr; }
     DeviceBinding* GetMutableBinding() { return const_cast<DeviceBinding*>(GetBinding()); }
 
+    Rect GetPanelRect() const { return GetViewRect({kPanelWidth, kPanelHeight}); }
     Rect GetViewRect(Size view) const { return PanelToView(m_position, m_size, view); }
     virtual void Draw(Surface& surface, const PanelView& view) const = 0;
 
