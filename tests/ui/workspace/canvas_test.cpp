@@ -2,7 +2,6 @@
 #include "view_fixture.h"
 
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QSignalSpy>
 
 namespace pelmo::test {
@@ -29,7 +28,8 @@ protected:
 
 TEST_F(Canvas, AToolPlacesOneElementInOneStep)
 {
-    for (const auto kind : {Light, FunctionKey, StaticText, DynamicText, Register, Histogram, Graph}) {
+    for (const auto kind :
+         {Light, FunctionKey, StaticText, DynamicText, Register, Histogram, Graph}) {
         document.NewProject(SampleProject());
         PlaceAt(kind, {20, 9});
         ASSERT_TRUE(document.GetActiveElement());
@@ -195,13 +195,10 @@ TEST_F(Canvas, KeysTypedInAPaneStayThere)
 {
     PlaceAt(StaticText, {10, 10});
     view.OnCopyElem();
-    const auto controls = Find(view, "propertyPanes").findChildren<QAbstractButton*>();
-    const auto check = std::ranges::find_if(controls, &QWidget::isVisible);
-    ASSERT_NE(check, controls.end());
     for (const auto& [key, modifier] : {std::pair(Qt::Key_Delete, Qt::NoModifier),
                                         {Qt::Key_V, Qt::ControlModifier},
                                         {Qt::Key_Left, Qt::NoModifier}}) {
-        (*check)->setFocus();
+        Find(view, "reverse").setFocus(); // a check box has no use for them
         PressKey(key, modifier);
     }
     EXPECT_THAT(Positions(), ElementsAre(Point{10, 10}));
