@@ -4,6 +4,7 @@
 #include "core/support/messages.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace pelmo {
@@ -147,6 +148,15 @@ void WriteGroup(Bytes& text, const ElementGroup& group)
 }
 
 } // namespace
+
+bool IsElementNameText(std::string_view text)
+{
+    constexpr std::array kKeywords{kDllNameKey,  kCanEditKey, kBufferLengthKey, kHighFrontKey,
+                                   kAddressPart, kGroupStart, kGroupEnd};
+    const auto begins = [&](std::string_view key) { return Trimmed(text).starts_with(key); };
+    return text.size() <= kMaxListNameBytes && text.find_first_of(";=") == std::string_view::npos &&
+           std::ranges::none_of(kKeywords, begins);
+}
 
 void ReadAddressListHeader(ByteView text, Device& device)
 {

@@ -4,6 +4,12 @@
 
 namespace pelmo {
 
+/// Preset files count a group's name in one byte, and a hundred elements share a line of the list.
+inline constexpr std::size_t kMaxListNameBytes = 255;
+
+/// Whether the text may be typed as an element's name, which has to read back wherever it stands.
+bool IsElementNameText(std::string_view text);
+
 /// Reads the four header keys of a "Communication.add" text into the device; a key that is absent
 /// leaves its value. Throws an Error when no valid plug-in name is given.
 void ReadAddressListHeader(ByteView text, Device& device);

@@ -31,11 +31,6 @@ AddressParts SplitAtPoint(std::string_view text)
 
 } // namespace
 
-bool IsElementNameText(std::string_view text)
-{
-    return text.size() <= kMaxListNameBytes && text.find_first_of(";=") == std::string_view::npos;
-}
-
 std::string AddressText(const ElementGroup& group, const AddressElement& element)
 {
     std::string text = HexText(static_cast<std::uint32_t>(element.address));

@@ -5,11 +5,6 @@
 namespace pelmo {
 
 inline constexpr int kMaxAddress = 0xFFFF;
-/// Preset files count a group's name in one byte, and a hundred elements share a line of the list.
-inline constexpr std::size_t kMaxListNameBytes = 255;
-
-/// Whether the text may be typed as an element's name, which has to read back from the list's file.
-bool IsElementNameText(std::string_view text);
 
 /// An element's address as the editor shows it: "400", or "1A.F" for a bit inside a register.
 std::string AddressText(const ElementGroup& group, const AddressElement& element);

@@ -2,7 +2,12 @@
 
 #include "core/device/address_list_format.h"
 #include "core/device/device_files.h"
+<<<<<<< HEAD
 #include "core/model/edit/selection.h"
+=======
+#include "core/model/edit/address_list_change.h"
+#include "core/model/edit/device_choice.h"
+>>>>>>> ed38543 (Keep Undo from bringing back old bindings; test the device dialogs and the list editor)
 #include "core/model/element/text_element.h"
 #include "core/support/messages.h"
 
@@ -103,6 +108,20 @@ void CRZ42TextDoc::EditTables(const std::function<void(Project&)>& edit)
     m_undoHistory.Amend(m_project.m_screens);
     m_modified = true;
     Notify(Change::Project);
+}
+
+void CRZ42TextDoc::EditDevice(const std::function<void(Project&)>& edit)
+{
+    const Device before = GetDevice();
+    EditTables([&](Project& project) {
+        edit(project);
+        m_undoHistory.AmendAll([&](std::vector<ScreenRecord>& screens) {
+            if (GetDevice().m_deviceName == before.m_deviceName)
+                CarryBindings(screens, before.m_addressGroups, GetAddressList());
+            else
+                RefreshAddressCombos(screens, GetDevice());
+        });
+    });
 }
 
 void CRZ42TextDoc::OnUndo()

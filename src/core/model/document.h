@@ -71,8 +71,11 @@ public:
     void PreviewScreen(const std::function<void(ScreenRecord&)>& edit);
     /// One undoable step that reaches beyond the current screen.
     void EditProject(const std::function<void(Project&)>& edit);
-    /// A change of the device, the tables or the settings, which Undo does not cover.
+    /// A change of the presets, the tables or the settings, which Undo does not cover.
     void EditTables(const std::function<void(Project&)>& edit);
+    /// The same for the device or its address list. The earlier steps are rebound too, so that
+    /// Undo never brings back names that have since lost or changed their meaning.
+    void EditDevice(const std::function<void(Project&)>& edit);
 
     bool CanUndo() const { return m_undoHistory.CanUndo(); }
     bool CanRedo() const { return m_undoHistory.CanRedo(); }

@@ -16,4 +16,10 @@ void UndoHistory::Amend(std::vector<ScreenRecord> screens)
     m_snapshots[m_present].screens = std::move(screens);
 }
 
+void UndoHistory::AmendAll(const std::function<void(std::vector<ScreenRecord>&)>& amend)
+{
+    for (UndoSnapshot& snapshot : m_snapshots)
+        amend(snapshot.screens);
+}
+
 } // namespace pelmo

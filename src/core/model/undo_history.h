@@ -3,6 +3,7 @@
 #include "core/model/screen.h"
 
 #include <deque>
+#include <functional>
 
 namespace pelmo {
 
@@ -25,6 +26,8 @@ public:
     void Record(UndoSnapshot snapshot);
     /// Corrects the present state after a change that is no step of its own.
     void Amend(std::vector<ScreenRecord> screens);
+    /// Corrects every state.
+    void AmendAll(const std::function<void(std::vector<ScreenRecord>&)>& amend);
 
     bool CanUndo() const { return m_present > 0; }
     bool CanRedo() const { return m_present + 1 < m_snapshots.size(); }

@@ -133,8 +133,8 @@ void CMainFrame::UpdateCommands()
 void CMainFrame::OnSelectDevice()
 {
     CNewAndSelectDeviceDlg dialog(m_document.GetProject(), m_document.GetFiles(), this);
-    if (dialog.exec() == QDialog::Accepted)
-        m_document.EditTables([&](Project& project) { project = dialog.GetProject(); });
+    if (dialog.exec() == QDialog::Accepted && dialog.GetProject() != m_document.GetProject())
+        m_document.EditDevice([&](Project& project) { project = dialog.GetProject(); });
 }
 
 void CMainFrame::OnSelectPort()

@@ -1,5 +1,6 @@
 #include "ui/device/address_grid.h"
 
+#include "core/device/address_list_format.h"
 #include "core/device/address_text.h"
 #include "ui/widgets/filter_validator.h"
 

@@ -249,7 +249,7 @@ void EditAddressList(CRZ42TextDoc& document, QWidget* parent)
     CAddressListDlg dialog(document.GetDevice(), files, CAddressListDlg::Purpose::CurrentDevice,
                            parent);
     QObject::connect(&dialog, &CAddressListDlg::ListStored, [&](const AddressList& list) {
-        document.EditTables([&](Project& project) { ReplaceAddressList(project, list); });
+        document.EditDevice([&](Project& project) { ReplaceAddressList(project, list); });
     });
     dialog.exec();
 }

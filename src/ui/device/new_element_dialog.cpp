@@ -1,5 +1,6 @@
 #include "ui/device/new_element_dialog.h"
 
+#include "core/device/address_list_format.h"
 #include "core/device/address_text.h"
 #include "core/support/messages.h"
 #include "platform/text.h"

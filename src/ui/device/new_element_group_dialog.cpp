@@ -1,6 +1,6 @@
 #include "ui/device/new_element_group_dialog.h"
 
-#include "core/device/address_text.h"
+#include "core/device/address_list_format.h"
 #include "core/device/new_group.h"
 #include "platform/text.h"
 #include "ui/device/group_box.h"

@@ -50,15 +50,21 @@ struct ListChange
 
 } // namespace
 
-void ReplaceAddressList(Project& project, AddressList list)
+void CarryBindings(std::vector<ScreenRecord>& screens, const AddressList& before,
+                   const AddressList& after)
 {
-    const ListChange change{project.GetAddressList(), list};
-    for (ScreenRecord& screen : project.m_screens) {
+    for (ScreenRecord& screen : screens) {
         for (ElementRef& element : screen.elements) {
             if (DeviceBinding* binding = element->GetMutableBinding())
-                change.Carry(*binding);
+                ListChange{before, after}.Carry(*binding);
         }
     }
+}
+
+void ReplaceAddressList(Project& project, AddressList list)
+{
+    CarryBindings(project.m_screens, project.GetAddressList(), list);
+    const ListChange change{project.GetAddressList(), list};
     for (AlarmSection& section : project.m_alarmSections)
         change.Carry(section);
     for (ChiefButtonEntry& button : project.m_chiefButtons)

@@ -2,61 +2,47 @@
 
 #include "core/device/device_files.h"
 #include "core/model/edit/address_list_change.h"
-#include "core/model/element/chart_element.h"
+#include "core/model/edit/binding.h"
+#include "core/model/edit/chart_edit.h"
+#include "core/model/edit/key_settings.h"
+#include "core/model/edit/register_edit.h"
 #include "core/model/element/function_key_element.h"
-#include "core/model/element/register_element.h"
-
-#include <algorithm>
 
 namespace pelmo {
 
 namespace {
 
-void NarrowValues(NumberType from, NumberType to, std::initializer_list<std::uint32_t*> values)
+/// Lights and dynamic texts keep their width; the rest go back to the one that they started with.
+ElementWidth DefaultWidth(const ElementRef& element)
 {
-    for (std::uint32_t* value : values)
-        *value = to.Clamp(from.Value(*value));
+    if (const auto* key = element.As<CFunctionKeyElement>())
+        return WritesRegister(key->m_function.kind) ? ElementWidth::Word : ElementWidth::Bit;
+    if (element.As<CRegisterElement>() || element.As<CChartElement>())
+        return ElementWidth::Word;
+    return element->GetBinding()->width;
 }
 
-void ResetWidth(KeyFunction& function)
+/// Goes through the element's own rules, which bring its values into the range of the new width.
+void ChangeWidth(ElementRef& element, const DeviceBinding& binding, const Device& device)
 {
-    const NumberType before = function.GetNumberType();
-    const bool bit = function.kind == FunctionKind::Coil || function.kind == FunctionKind::Screen;
-    function.binding.width = bit ? ElementWidth::Bit : ElementWidth::Word;
-    NarrowValues(before, function.GetNumberType(),
-                 {&function.setValue, &function.stepValue, &function.limitValue});
-}
-
-void ResetWidth(CRegisterElement& element)
-{
-    const NumberType before = element.GetNumberType();
-    element.m_binding.width = ElementWidth::Word;
-    RegisterLimits& limits = element.m_limits;
-    NarrowValues(before, element.GetNumberType(),
-                 {&limits.upper, &limits.lower, &limits.projectUpper, &limits.projectLower});
-}
-
-void ResetWidth(CChartElement& chart)
-{
-    const NumberType before = chart.GetNumberType();
-    chart.m_binding.width = ElementWidth::Word;
-    NarrowValues(before, chart.GetNumberType(), {&chart.m_fullValue, &chart.m_zeroValue});
-}
-
-void Unbind(ElementRef& element, const AddressList& list)
-{
-    if (auto* key = element.As<CFunctionKeyElement>())
-        ResetWidth(key->m_function);
-    else if (auto* number = element.As<CRegisterElement>())
-        ResetWidth(*number);
-    else if (auto* chart = element.As<CChartElement>())
-        ResetWidth(*chart);
-
-    if (DeviceBinding* binding = element->GetMutableBinding()) {
-        const auto first = std::ranges::find(list.Groups(), binding->width, &ElementGroup::width);
-        binding->groupName = first == list.Groups().end() ? "" : first->name;
-        binding->elementName.clear();
+    if (auto* key = element.As<CFunctionKeyElement>()) {
+        KeySettings settings{.function = key->m_function};
+        settings.ChangeBinding(binding, device.m_addressGroups);
+        key->m_function = settings.function;
+    } else if (auto* number = element.As<CRegisterElement>()) {
+        ChangeBinding(*number, binding, device);
+    } else if (auto* chart = element.As<CChartElement>()) {
+        ChangeBinding(*chart, binding);
     }
+}
+
+void Unbind(ElementRef& element, const Device& device)
+{
+    DeviceBinding binding = FirstBinding(device.m_addressGroups, DefaultWidth(element));
+    binding.elementName.clear();
+    if (binding.width != element->GetBinding()->width)
+        ChangeWidth(element, binding, device);
+    *element->GetMutableBinding() = binding;
 }
 
 void ClearTables(Project& project)
@@ -121,7 +107,7 @@ void ChooseDevice(Project& project, const FileSystem& files, const BareName& dev
     }
     project.m_device = std::move(device);
     ClearTables(project);
-    RefreshAddressCombos(project);
+    RefreshAddressCombos(project.m_screens, project.m_device);
 }
 
 void ApplyDeviceSettings(Project& project, const PendingDeviceSettings& settings)
@@ -134,11 +120,13 @@ void ApplyDeviceSettings(Project& project, const PendingDeviceSettings& settings
         SetDefaultStationId(project, settings.defaultStationId);
 }
 
-void RefreshAddressCombos(Project& project)
+void RefreshAddressCombos(std::vector<ScreenRecord>& screens, const Device& device)
 {
-    for (ScreenRecord& screen : project.m_screens) {
-        for (ElementRef& element : screen.elements)
-            Unbind(element, project.GetAddressList());
+    for (ScreenRecord& screen : screens) {
+        for (ElementRef& element : screen.elements) {
+            if (element->GetBinding())
+                Unbind(element, device);
+        }
     }
 }
 

@@ -24,6 +24,6 @@ void ChooseDevice(Project& project, const FileSystem& files, const BareName& dev
 void ApplyDeviceSettings(Project& project, const PendingDeviceSettings& settings);
 
 /// Puts every element of every screen into the first group of its width, bound to no address.
-void RefreshAddressCombos(Project& project);
+void RefreshAddressCombos(std::vector<ScreenRecord>& screens, const Device& device);
 
 } // namespace pelmo
