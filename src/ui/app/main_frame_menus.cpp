@@ -3,6 +3,7 @@
 #include "ui/app/icons.h"
 #include "ui/app/recent_files.h"
 #include "ui/app/status_bar.h"
+#include "ui/device/preset_register_dlg.h"
 #include "ui/settings/chief_button_dialog.h"
 #include "ui/workspace/project_tree.h"
 #include "ui/workspace/view.h"
@@ -165,6 +166,8 @@ void CMainFrame::BuildToolMenu()
     m_tree->addActions(menu->actions());
     menu->addSeparator();
     m_commands.Add(menu, {"chiefButton", "Chief &Button", Opens<CChiefButtonDlg>()});
+    m_commands.Add(menu, {"presetRegister", "Preset &Register", Opens<CPresetRegisterDlg>(),
+                          OnUpdatePresetCommand});
 }
 
 void CMainFrame::BuildHelpMenu()

@@ -1,10 +1,12 @@
 #include "ui/widgets/key_function_field.h"
 
+#include "core/support/messages.h"
 #include "platform/text.h"
 #include "ui/widgets/access_level_field.h"
 #include "ui/widgets/binding_picker.h"
 #include "ui/widgets/form_rows.h"
 #include "ui/widgets/number_field.h"
+#include "ui/widgets/number_format_field.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -124,7 +126,7 @@ QWidget* KeyFunctionField::MakeDevicePage(const Wording& wording)
     m_binding = new BindingPicker(m_project.m_device, {.warnOfModelSpecificGroups = true});
     address->addRow(m_binding);
     m_stationId = new StationIdField;
-    m_stationId->SetRangeMessage("Please input an int between 1and 255!");
+    m_stationId->SetRangeMessage(msg::kStationIdOutOfRange);
     address->addRow("ID:", m_stationId);
     AlignLabels(*address->parentWidget());
 
@@ -147,10 +149,7 @@ QWidget* KeyFunctionField::MakeRegisterPage(const Wording& wording)
 {
     auto* page = new QWidget;
     QHBoxLayout* columns = MakeColumns(page);
-    m_numberFormat =
-        new ChoiceCombo<NumberFormat>("numberFormat", {{NumberFormat::Hex, "HEX"},
-                                                       {NumberFormat::Unsigned, "UNSIGNED"},
-                                                       {NumberFormat::Signed, "SIGNED"}});
+    m_numberFormat = new ChoiceCombo<NumberFormat>("numberFormat", NumberFormatChoices());
     m_registerCount = new NumberField("registerNum", 1, 2);
     m_parameter = new NumberField("parameter");
     m_registerRows = AddForm(*columns);

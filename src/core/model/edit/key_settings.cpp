@@ -68,12 +68,6 @@ int KeySettings::GetLowestStationId(const AddressList& list) const
     return 1;
 }
 
-int KeySettings::GetMaxRegisterCount(const AddressList& list) const
-{
-    const DeviceBinding& binding = function.binding;
-    return binding.width == ElementWidth::Word && FitsRegisterCount(list, binding, 2) ? 2 : 1;
-}
-
 void KeySettings::ChangeKind(FunctionKind kind, const AddressList& list)
 {
     if (kind == function.kind)
@@ -106,7 +100,8 @@ void KeySettings::ChangeBinding(const DeviceBinding& binding, const AddressList&
     const DeviceBinding old = std::exchange(function.binding, binding);
     if (binding.width == old.width && binding.groupName == old.groupName)
         return;
-    if (owner == KeyOwner::ChiefButton || function.registerCount > GetMaxRegisterCount(list))
+    if (owner == KeyOwner::ChiefButton ||
+        function.registerCount > GetMaxRegisterCount(list, function.binding))
         function.registerCount = 1;
     if (stationId == 0 && !IsPlainGroup(list, binding))
         stationId = 1;
@@ -116,7 +111,8 @@ void KeySettings::ChangeBinding(const DeviceBinding& binding, const AddressList&
 
 void KeySettings::ChangeRegisterCount(int count, const AddressList& list)
 {
-    if (count == function.registerCount || count < 1 || count > GetMaxRegisterCount(list))
+    if (count == function.registerCount || count < 1 ||
+        count > GetMaxRegisterCount(list, function.binding))
         return;
     const NumberType from = function.GetNumberType();
     function.registerCount = count;

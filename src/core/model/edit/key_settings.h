@@ -19,8 +19,6 @@ struct KeySettings
 
     /// 0 where the key may write to every station at once, otherwise 1.
     int GetLowestStationId(const AddressList& list) const;
-    /// 2 where the binding has room for a second register, otherwise 1.
-    int GetMaxRegisterCount(const AddressList& list) const;
 
     /// Every kind but Screen starts afresh on the first element of its width.
     void ChangeKind(FunctionKind kind, const AddressList& list);
