@@ -2,12 +2,9 @@
 
 #include "core/device/address_list_format.h"
 #include "core/device/device_files.h"
-<<<<<<< HEAD
-#include "core/model/edit/selection.h"
-=======
 #include "core/model/edit/address_list_change.h"
 #include "core/model/edit/device_choice.h"
->>>>>>> ed38543 (Keep Undo from bringing back old bindings; test the device dialogs and the list editor)
+#include "core/model/edit/selection.h"
 #include "core/model/element/text_element.h"
 #include "core/support/messages.h"
 
