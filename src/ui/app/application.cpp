@@ -14,6 +14,7 @@ CRZ42TextApp::CRZ42TextApp(int& argc, char** argv) : QApplication(argc, argv)
     setOrganizationName("Local AppWizard-Generated Applications");
     setApplicationName(kProgramTitle);
     setStyle("Fusion");
+    installEventFilter(this);
 }
 
 int CRZ42TextApp::Run()
@@ -24,9 +25,23 @@ int CRZ42TextApp::Run()
     // Maximising is the window manager's work, and there may be none.
     frame.setGeometry(frame.screen()->availableGeometry());
     frame.showMaximized();
+    frame.activateWindow();
     if (arguments().size() > 1)
         QTimer::singleShot(0, &frame, [&] { frame.OpenProject(arguments().at(1)); });
     return exec();
+}
+
+bool CRZ42TextApp::eventFilter(QObject* object, QEvent* event)
+{
+    const bool shown = event->type() == QEvent::Show;
+    const bool hidden = event->type() == QEvent::Hide;
+    if ((shown || hidden) && !event->spontaneous()) {
+        auto* dialog = qobject_cast<QDialog*>(object);
+        if (dialog && dialog->parentWidget() &&
+            !dialog->testAttribute(Qt::WA_ShowWithoutActivating))
+            (shown ? dialog : dialog->parentWidget())->activateWindow();
+    }
+    return QApplication::eventFilter(object, event);
 }
 
 } // namespace pelmo

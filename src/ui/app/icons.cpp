@@ -47,7 +47,8 @@ public:
         m_drawing(painter);
         if (mode == QIcon::Disabled) {
             painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            painter.fillRect(QRectF(0, 0, kGrid, kGrid), QColor(0, 0, 0, 80));
+            painter.resetTransform();
+            painter.fillRect(picture.rect(), QColor(0, 0, 0, 80));
         }
         return picture;
     }
