@@ -3,6 +3,7 @@
 #include "ui/app/icons.h"
 #include "ui/app/recent_files.h"
 #include "ui/app/status_bar.h"
+#include "ui/device/preset_dynamic_text_dlg.h"
 #include "ui/device/preset_register_dlg.h"
 #include "ui/settings/chief_button_dialog.h"
 #include "ui/workspace/project_tree.h"
@@ -166,6 +167,8 @@ void CMainFrame::BuildToolMenu()
     m_tree->addActions(menu->actions());
     menu->addSeparator();
     m_commands.Add(menu, {"chiefButton", "Chief &Button", Opens<CChiefButtonDlg>()});
+    m_commands.Add(menu, {"presetDynamicText", "Preset Dynamic &Text",
+                          Opens<CPresetDynamicTextDlg>(), OnUpdatePresetCommand});
     m_commands.Add(menu, {"presetRegister", "Preset &Register", Opens<CPresetRegisterDlg>(),
                           OnUpdatePresetCommand});
 }

@@ -3,6 +3,7 @@
 #include "ui/pages/bitmap_property_dlg.h"
 #include "ui/pages/chart_property_dlg.h"
 #include "ui/pages/function_key_property_dlg.h"
+#include "ui/pages/dynamic_text_property_dlg.h"
 #include "ui/pages/light_property_dlg.h"
 #include "ui/pages/register_property_dlg.h"
 #include "ui/pages/screen_property_pane.h"
@@ -56,6 +57,8 @@ CPropertyDlg* PropertyPanes::MakePane(std::optional<ElementKind> kind)
         return new CHistogramPropertyDlg(m_document, widget());
     if (kind == ElementKind::Graph)
         return new CGraphPropertyDlg(m_document, widget());
+    if (kind == ElementKind::DynamicText)
+        return new CDynamicTextPropertyDlg(m_document, widget());
     if (kind == ElementKind::Bitmap)
         return new CBitmapPropertyDlg(m_document, widget());
     return new CScreenPropertyPane(m_document, widget());

@@ -94,13 +94,13 @@ TEST_F(FieldTest, NumberStepsWithinItsRangeAndAsksItsGuard)
     EXPECT_EQ(field.text(), "200");
     field.setFocus();
     QStringList shown;
-    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down}) {
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
         QTest::keyClick(&field, key);
         shown.append(field.text());
     }
-    EXPECT_THAT(shown, ElementsAre("5", "5", "4", "4"));
+    EXPECT_THAT(shown, ElementsAre("5", "5", "4", "4", "5"));
     Type(field, "3");
-    EXPECT_EQ(field.text(), "4");
+    EXPECT_EQ(field.text(), "5");
 }
 
 TEST_F(FieldTest, WheelTurnsANumberOnlyWhileItHasTheKeyboard)
