@@ -1,4 +1,5 @@
 #include "core/model/edit/dynamic_text_rules.h"
+#include "core/model/edit/placement.h"
 #include "core/model/edit/text_presets.h"
 #include "core/model/edit/text_rules.h"
 #include "support/core/samples.h"
@@ -83,6 +84,16 @@ TEST(DynamicText, TakesOnlyThePresetOfItsOwnGroupAddressAndBit)
     EXPECT_EQ(text.m_items, (Items{{"shut", 0}, {"wide open va", 1}}));
     EXPECT_EQ(text.GetSize(), (Size{192, 32}));
     EXPECT_EQ(text.GetPosition(), (Point{0, 0}));
+}
+
+TEST(DynamicText, TakesThePresetOfTheFirstAddressWhenPlaced)
+{
+    Project project = SampleProject();
+    project.m_device.m_presetDynamicTexts = {{"M", 0, 0, {}, {{0, "off"}, {1, "on"}}}};
+    ElementList elements;
+    PlaceElement(elements, {ElementKind::DynamicText}, {8, 8}, project);
+    EXPECT_EQ(elements.at(0).As<CTextElement>()->m_items, (Items{{"off", 0}, {"on", 1}}));
+    EXPECT_EQ(elements[0]->GetSize(), (Size{24, 16}));
 }
 
 TEST(TextPresets, ABitsTextsArePlacedByValue)
