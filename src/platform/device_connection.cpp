@@ -32,12 +32,12 @@ ProtocolPluginApi LoadPlugin(const QString& path)
 
 } // namespace
 
-DeviceLinkOpener MakeDeviceLinkOpener(const ProgramFolder& files, const Project& project,
+DeviceLinkOpener MakeDeviceLinkOpener(const FileSystem& files, const Project& project,
                                       int portNumber)
 {
     const QString pluginPath =
         FromPath(files.PathOf(kProtocolFolder, project.m_device.m_protocolDll.Text()));
-    const QString folder = files.GetFolder().absolutePath();
+    const QString folder = FromPath(files.PathOf({}, {}));
     const SerialParameters parameters = project.m_com1;
     const std::chrono::milliseconds overtime(
         std::clamp(project.m_settings.m_overtimeMs, kMinOvertimeMs, kMaxOvertimeMs));

@@ -2,14 +2,14 @@
 
 #include "core/link/device_link.h"
 #include "core/model/project.h"
-#include "platform/program_folder.h"
+#include "core/support/file_system.h"
 
 namespace pelmo {
 
 /// What opens the link to the project's device: it loads the device's plug-in and opens the PC's
 /// port with the panel's COM1 settings, or throws "DLL file error!" or "Open Port Failed!". It
 /// keeps no reference to the arguments.
-DeviceLinkOpener MakeDeviceLinkOpener(const ProgramFolder& files, const Project& project,
+DeviceLinkOpener MakeDeviceLinkOpener(const FileSystem& files, const Project& project,
                                       int portNumber);
 
 } // namespace pelmo

@@ -2,6 +2,7 @@
 
 #include "core/device/device_files.h"
 #include "platform/device_connection.h"
+#include "platform/program_folder.h"
 #include "platform/text.h"
 #include "support/core/samples.h"
 #include "support/device/modbus_server.h"

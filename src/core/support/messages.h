@@ -60,5 +60,8 @@ inline constexpr char kSetPasswordFirst[] = "Please set password first!";
 inline constexpr char kDllFileError[] = "DLL file error!";
 inline constexpr char kOpenPortFailed[] = "Open Port Failed!";
 inline constexpr char kElementAddressMissing[] = "Element address dosn't exist!";
+inline constexpr char kTooManyGraphPoints[] =
+    "In the same screen,hits of graph can't more than three hundreds and eighty-four!";
+inline constexpr char kWriteRegisterError[] = "Write register error!";
 
 } // namespace pelmo::msg

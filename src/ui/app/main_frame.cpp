@@ -2,6 +2,7 @@
 
 #include "core/model/pc_port.h"
 #include "core/model/project_check.h"
+#include "platform/device_connection.h"
 #include "platform/text.h"
 #include "ui/app/icons.h"
 #include "ui/app/select_port_dialog.h"
@@ -41,7 +42,8 @@ CMainFrame::CMainFrame(CRZ42TextDoc& document)
       m_tree(new CProjectTreeCtrl(m_document)),
       m_statusBar(new StatusBar),
       m_toolBar(addToolBar("Toolbar")),
-      m_state{m_document, *m_view}
+      m_state{m_document, *m_view},
+      m_simulation(m_document, *m_view)
 {
     setObjectName("mainFrame");
     setWindowIcon(MakeIcon(Icon::Program));
@@ -59,6 +61,7 @@ CMainFrame::CMainFrame(CRZ42TextDoc& document)
     BuildToolBar();
 
     connect(m_view, &CRZ42TextView::StateChanged, this, &CMainFrame::UpdateCommands);
+    connect(&m_simulation, &SimulationControl::SimulatingChanged, m_view, &CRZ42TextView::SetSimulating);
     connect(m_tree, &CProjectTreeCtrl::AddressListChosen, this, [this] {
         if (OnUpdateDeviceCommand(m_state))
             EditAddressList(m_document, this);
@@ -87,6 +90,8 @@ void CMainFrame::SetAlarmListOpen(bool open)
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
     event->setAccepted(m_fileCommands.SaveModified());
+    if (event->isAccepted())
+        m_simulation.Stop();
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
@@ -165,6 +170,17 @@ void CMainFrame::OnWrite()
 void CMainFrame::OnRead()
 {
     ShowInformation(this, kNoTransfer);
+}
+
+void CMainFrame::OnSimulate()
+{
+    if (m_simulation.IsSimulating()) {
+        m_simulation.RequestStop();
+        return;
+    }
+    // The keyboard leaves the panes first, so that what was typed last is simulated too.
+    m_view->setFocus();
+    m_simulation.Start(MakeDeviceLinkOpener(m_document.GetFiles(), m_document.GetProject(), m_pcPort));
 }
 
 void CMainFrame::OnAppAbout()

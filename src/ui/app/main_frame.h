@@ -2,6 +2,7 @@
 
 #include "ui/app/command_table.h"
 #include "ui/app/file_commands.h"
+#include "ui/sim/simulation_control.h"
 
 #include <QMainWindow>
 
@@ -54,6 +55,7 @@ private:
     void OnSelectPort();
     void OnWrite();
     void OnRead();
+    void OnSimulate();
     void OnAppAbout();
 
     CRZ42TextDoc& m_document;
@@ -65,6 +67,7 @@ private:
     FrameState m_state;
     CommandTable m_commands{m_state};
     FileCommands m_fileCommands{m_document, this};
+    SimulationControl m_simulation;
     CRZ42TextDoc::Subscription m_subscription;
 };
 

@@ -141,6 +141,7 @@ void CMainFrame::BuildOptionMenu()
     QMenu* menu = AddMenu("optionMenu", "&Option");
     m_commands.Add(menu, {"write", "&Write", [this] { OnWrite(); }});
     m_commands.Add(menu, {"read", "&Read", [this] { OnRead(); }, OnUpdateRead});
+    m_commands.Add(menu, {"simulate", "&Simulate", [this] { OnSimulate(); }, OnUpdateSimulate, [this] { return m_view->IsSimulating(); }});
 }
 
 void CMainFrame::BuildViewMenu()

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/link/device_link.h"
+
+#include <set>
+
+namespace pelmo {
+
+/// The line as the keys use it: a value counts only when its reply was sound.
+///
+/// Keys pile up while an exchange waits in vain. They must neither wait in turn nor act on a
+/// device that comes back much later, so a station that failed is left alone until ForgetFailures.
+class KeyLine
+{
+public:
+    explicit KeyLine(DeviceLink& link) : m_link(link) {}
+
+    bool HasFailed(int stationId) const { return m_failedStations.contains(stationId); }
+    void ForgetFailures() { m_failedStations.clear(); }
+
+    Reading ReadCoil(int stationId, int address);
+    Reading ReadValue(const RegisterTarget& target);
+    ExchangeStatus WriteCoil(int stationId, int address, bool on);
+    ExchangeStatus WriteValue(const RegisterTarget& target, std::uint32_t value);
+
+private:
+    Reading Exchange(int stationId, const std::function<Reading()>& exchange);
+
+    DeviceLink& m_link;
+    std::set<int> m_failedStations;
+};
+
+} // namespace pelmo
