@@ -21,6 +21,7 @@ endif()
 
 # The folder that holds the program, its devices and its plug-ins.
 set(PELMO_PROGRAM_FOLDER ${PROJECT_BINARY_DIR}/bin)
+set(PELMO_LAY_OUT ${CMAKE_CURRENT_LIST_DIR}/lay_out_program_folder.cmake)
 
 # Every source file at or below a folder.
 function(pelmo_sources result folder)

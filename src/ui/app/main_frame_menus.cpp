@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QToolBar>
 
 namespace pelmo {
@@ -116,6 +117,10 @@ void CMainFrame::BuildEditMenu()
     AddElementCommands(popup, "&Pasel Elem");
     connect(m_view, &CRZ42TextView::ContextMenuRequested, popup,
             [popup](QPoint position) { popup->popup(position); });
+
+    // Choosing the screen to paste into leaves the keyboard with the tree.
+    new QShortcut(QKeySequence::Paste, m_tree, m_view, &CRZ42TextView::OnPasteElem,
+                  Qt::WidgetShortcut);
 }
 
 void CMainFrame::AddElementCommands(QMenu* menu, const QString& pasteText)

@@ -7,8 +7,8 @@
 #include "ui/workspace/pane_ctrl.h"
 #include "ui/workspace/screen_data_dlg.h"
 
-#include <QFileDialog>
 #include <QBoxLayout>
+#include <QFileDialog>
 #include <QKeyEvent>
 
 namespace pelmo {
@@ -59,8 +59,11 @@ std::optional<Point> StepOfArrow(int key)
 } // namespace
 
 CRZ42TextView::CRZ42TextView(CRZ42TextDoc& document, QWidget* parent)
-    : QWidget(parent), m_document(document), m_workspace(new QWidget),
-      m_canvas(new CPaneCtrl(document)), m_screenData(new CScreenDataDlg(document)),
+    : QWidget(parent),
+      m_document(document),
+      m_workspace(new QWidget),
+      m_canvas(new CPaneCtrl(document)),
+      m_screenData(new CScreenDataDlg(document)),
       m_subscription(document.Subscribe([this](Change) { ShowWorkspace(); }))
 {
     setObjectName("view");
@@ -69,6 +72,7 @@ CRZ42TextView::CRZ42TextView(CRZ42TextDoc& document, QWidget* parent)
     LayOutWorkspace();
     ShowWorkspace();
 
+    setFocusProxy(m_canvas);
     m_canvas->installEventFilter(this);
     m_screenData->focusProxy()->installEventFilter(this);
     connect(m_canvas, &CPaneCtrl::ToolChanged, this, &CRZ42TextView::StateChanged);
