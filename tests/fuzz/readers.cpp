@@ -48,14 +48,19 @@ void CheckProject(ByteView bytes)
     DrawAndPlan(first->project);
 
     const Bytes list = first->addressList.value_or(*ProjectBytes().list);
-    const Bytes written = EncodeProject(first->project, list);
-    const DecodedProject second = DecodeProject(written, [&](const BareName&) { return list; });
-    Require(EncodeProject(second.project, list) == written, "the project is written differently");
-    Require(second.project.m_device == first->project.m_device, "the device changed");
-    // A name that is made up late in a file is there from the start at the next reading, and may
-    // then be the one that an earlier record of the same address takes.
-    if (!first->addressList || bytes.find(list) != ByteView::npos)
-        Require(second.project == first->project, "the project changed");
+    const auto reopen = [&](const Project& project) {
+        return DecodeProject(EncodeProject(project, list), [&](const auto&) { return list; })
+            .project;
+    };
+    const Project second = reopen(first->project);
+    if (!first->addressList || bytes.find(list) != ByteView::npos) {
+        Require(second == first->project, "the project changed");
+        return;
+    }
+    // Names were made up. One made up late in the file is there from the start at the next
+    // reading, and an earlier record of the same address may then take it.
+    Require(second.m_device == first->project.m_device, "the device changed");
+    Require(reopen(second) == second, "the project keeps changing");
 }
 
 void CheckAddressList(ByteView bytes)

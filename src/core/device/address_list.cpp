@@ -91,7 +91,9 @@ std::optional<std::size_t> AddressList::FindElementAt(std::size_t groupIndex, in
     const auto [begin, end] = m_indexes[groupIndex].byAddress.equal_range(address);
     for (auto entry = begin; entry != end; ++entry) {
         const std::size_t position = entry->second;
-        if (m_groups[groupIndex].items[position].bit == bit && (!first || position < *first))
+        const AddressElement& element = m_groups[groupIndex].items[position];
+        if (element.bit == bit && (!first || position < *first) &&
+            FindElement(groupIndex, element.name) == position)
             first = position;
     }
     return first;

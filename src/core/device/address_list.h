@@ -107,7 +107,8 @@ public:
 
     /// The index of the group's first element with this name.
     std::optional<std::size_t> FindElement(std::size_t groupIndex, const std::string& name) const;
-    /// The index of the group's first element with this address and bit.
+    /// The index of the group's first element with this address and bit. One whose name an
+    /// earlier element has is passed over, since that name stands for another address.
     std::optional<std::size_t> FindElementAt(std::size_t groupIndex, int address, int bit) const;
     /// That element's name; empty when there is none.
     std::string GetElementNameByAddress(int address, std::size_t groupIndex, int bit) const;

@@ -1,7 +1,5 @@
 #include "core/model/element/address_names.h"
 
-#include <utility>
-
 namespace pelmo {
 
 namespace {
@@ -64,28 +62,25 @@ std::optional<DeviceBinding> AddressNames::Find(const StoredAddress& stored,
                                                 ElementWidth width) const
 {
     const auto position = m_list.FindElementAt(stored.groupIndex, stored.address, stored.bit);
-    if (!stored.IsBound() || !position)
+    if (!stored.IsBound() || !position || !CanBeNamed(stored.groupIndex))
         return std::nullopt;
     const ElementGroup& group = m_list.Groups()[stored.groupIndex];
-    DeviceBinding binding{width, group.name, group.items[*position].name};
-
-    // A name that an earlier group or element also has would bind to that one's address.
-    const auto resolved = m_list.Resolve(binding);
-    if (!resolved || std::cmp_not_equal(resolved->groupIndex, stored.groupIndex) ||
-        resolved->elementIndex != position)
-        return std::nullopt;
-    return binding;
+    return DeviceBinding{width, group.name, group.items[*position].name};
 }
 
-std::vector<DeviceBinding> AddressNames::BindRun(const StoredAddress& start, int count)
+std::vector<DeviceBinding> AddressNames::BindRun(StoredAddress start, int count)
 {
     if (!start.IsBound())
         return std::vector(count, DeviceBinding{ElementWidth::Bit});
 
+    // The rows follow each other as they will be polled and saved, which the group decides.
+    const bool inNewGroup = IsPlaceholder(start.groupIndex);
+    if (!inNewGroup)
+        start.inRegister = HasBitNumbers(m_list.Groups()[start.groupIndex].accessCode);
     RequireIntact(BitAfter(start, 0).address <= 0xFFFF);
 
     // A new group also gets an element for the editor's empty row.
-    const int wanted = IsPlaceholder(start.groupIndex) ? count + 1 : count;
+    const int wanted = inNewGroup ? count + 1 : count;
     std::vector<DeviceBinding> run;
     std::optional<std::size_t> next;
     for (int row = 0; row < wanted; ++row) {
@@ -96,6 +91,12 @@ std::vector<DeviceBinding> AddressNames::BindRun(const StoredAddress& start, int
     }
     run.resize(count);
     return run;
+}
+
+/// False for a group without a name, or with that of an earlier one.
+bool AddressNames::CanBeNamed(std::size_t groupIndex) const
+{
+    return m_list.FindAddressGroup(m_list.Groups()[groupIndex].name) == groupIndex;
 }
 
 /// Also true beyond the end of the list.
@@ -129,7 +130,7 @@ void AddressNames::NameGroup(const StoredAddress& stored, ElementWidth width, Na
 {
     const auto index = static_cast<std::size_t>(stored.groupIndex);
     const bool exists = !IsPlaceholder(index);
-    if (exists && m_list.FindAddressGroup(m_list.Groups()[index].name) == index)
+    if (exists && CanBeNamed(index))
         return;
     ElementGroup group = exists ? m_list.Groups()[index] : MadeUpGroup(stored, width, style);
     group.name = FirstUsable(group.name, [&](const std::string& name) {

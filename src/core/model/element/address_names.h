@@ -28,12 +28,13 @@ public:
     /// For an address that the project does not use: makes up no name.
     std::optional<DeviceBinding> Find(const StoredAddress& stored, ElementWidth width) const;
     /// The consecutive bits of an alarm section. Those that are made up keep the rows together.
-    std::vector<DeviceBinding> BindRun(const StoredAddress& start, int count);
+    std::vector<DeviceBinding> BindRun(StoredAddress start, int count);
 
     bool IsRebuilding() const { return m_rebuildAddressNames; }
     bool IsListRebuilt() const { return m_addressListRebuilt; }
 
 private:
+    bool CanBeNamed(std::size_t groupIndex) const;
     bool IsPlaceholder(std::size_t groupIndex) const;
     ElementGroup MadeUpGroup(const StoredAddress& stored, ElementWidth width,
                              NameStyle style) const;
