@@ -156,6 +156,9 @@ void CMainFrame::BuildViewMenu()
     m_commands.Add(menu, BarCommand("showStatusBar", "&Status Bar", m_statusBar));
     m_commands.Add(menu, {"showGrids", "Show &Grids", Call(m_view, &CRZ42TextView::OnShowGrids),
                           OnUpdateWorkspaceCommand, [this] { return m_view->IsShowingGrids(); }});
+    m_commands.Add(menu, {"showScreenData", "Screen &Data",
+                          Call(m_view, &CRZ42TextView::OnShowScreenData), OnUpdateWorkspaceCommand,
+                          [this] { return m_view->IsShowingScreenData(); }});
 }
 
 void CMainFrame::BuildToolMenu()

@@ -67,6 +67,7 @@ CRZ42TextView::CRZ42TextView(CRZ42TextDoc& document, QWidget* parent)
       m_subscription(document.Subscribe([this](Change) { ShowWorkspace(); }))
 {
     setObjectName("view");
+    setFocusProxy(m_canvas);
     // Said outright, or a large canvas would keep the window from shrinking.
     setMinimumSize(640, 400);
     LayOutWorkspace();
@@ -242,9 +243,9 @@ bool CRZ42TextView::IsShowingScreenData() const
     return !m_screenData->isHidden();
 }
 
-void CRZ42TextView::ShowScreenData(bool show)
+void CRZ42TextView::OnShowScreenData()
 {
-    m_screenData->setVisible(show);
+    m_screenData->setVisible(!IsShowingScreenData());
     emit StateChanged();
 }
 

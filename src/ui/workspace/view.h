@@ -51,7 +51,7 @@ public:
     void OnShowGrids();
     /// Whether the Screen Data window is part of the workspace.
     bool IsShowingScreenData() const;
-    void ShowScreenData(bool show);
+    void OnShowScreenData();
 
     /// Shows a screen with one of its elements selected.
     void GoToScreen(std::size_t screenIndex, std::size_t elementIndex);

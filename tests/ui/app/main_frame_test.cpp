@@ -98,12 +98,13 @@ TEST_F(MainFrameTest, CheckMarksShowWhatIsReallySo)
     EXPECT_FALSE(Action("toolBitmap").isChecked() || Action("toolGraph").isChecked());
 
     for (const bool shown : {false, true}) {
-        for (const char* name : {"showToolbar", "showStatusBar", "showGrids"}) {
+        for (const char* name : {"showToolbar", "showStatusBar", "showGrids", "showScreenData"}) {
             Use(name);
             EXPECT_EQ(Action(name).isChecked(), shown) << name;
         }
         EXPECT_EQ(Find(frame, "toolBar").isVisible(), shown);
         EXPECT_EQ(Find(frame, "statusBar").isVisible(), shown);
+        EXPECT_EQ(Find(frame, "screenData").isVisible(), shown);
     }
 }
 

@@ -36,7 +36,7 @@ TEST_F(View, SimulatingHidesTheWorkspaceAndIgnoresItsCommands)
     PlaceAt(Light, {10, 10});
     view.OnCopyElem();
     view.SetTool(Register);
-    view.ShowScreenData(false);
+    view.OnShowScreenData();
     const Project before = document.GetProject();
 
     view.SetSimulating(true);
