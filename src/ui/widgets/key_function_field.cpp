@@ -42,6 +42,20 @@ QFormLayout* AddForm(QHBoxLayout& columns)
     return form;
 }
 
+/// For a control that now shows its widest contents, so that nothing moves when they change.
+void KeepWidth(QWidget& control)
+{
+    control.setMinimumWidth(control.sizeHint().width());
+}
+
+NumberField* MakeValueField(const QString& name)
+{
+    auto* field = new NumberField(name);
+    field->SetType({.wide = true});
+    KeepWidth(*field);
+    return field;
+}
+
 } // namespace
 
 /// The captions in which the function key pane and the chief button editor differ.
@@ -123,7 +137,9 @@ QWidget* KeyFunctionField::MakeDevicePage(const Wording& wording)
     auto* page = new QWidget;
     QHBoxLayout* columns = MakeColumns(page);
     QFormLayout* address = AddForm(*columns);
-    m_binding = new BindingPicker(m_project.m_device, {.warnOfModelSpecificGroups = true});
+    m_binding = new BindingPicker(
+        m_project.m_device, {.widths = {ElementWidth::Dword}, .warnOfModelSpecificGroups = true});
+    KeepWidth(*m_binding->GetTypeCombo());
     address->addRow(m_binding);
     m_stationId = new StationIdField;
     m_stationId->SetRangeMessage(msg::kStationIdOutOfRange);
@@ -151,7 +167,7 @@ QWidget* KeyFunctionField::MakeRegisterPage(const Wording& wording)
     QHBoxLayout* columns = MakeColumns(page);
     m_numberFormat = new ChoiceCombo<NumberFormat>("numberFormat", NumberFormatChoices());
     m_registerCount = new NumberField("registerNum", 1, 2);
-    m_parameter = new NumberField("parameter");
+    m_parameter = MakeValueField("parameter");
     m_registerRows = AddForm(*columns);
     m_registerRows->addRow("Number Format:", m_numberFormat);
     m_registerRows->addRow("Register Num:", m_registerCount);
@@ -162,8 +178,8 @@ QWidget* KeyFunctionField::MakeRegisterPage(const Wording& wording)
     keepsRoom.setRetainSizeWhenHidden(true);
     m_stepBox->setSizePolicy(keepsRoom);
     columns->addWidget(m_stepBox, 1, Qt::AlignTop);
-    m_step = new NumberField("step");
-    m_limit = new NumberField("limit");
+    m_step = MakeValueField("step");
+    m_limit = MakeValueField("limit");
     auto* stepRows = new QFormLayout(m_stepBox);
     stepRows->addRow("A/S Value:", m_step);
     stepRows->addRow(wording.limit, m_limit);
@@ -185,19 +201,20 @@ void KeyFunctionField::OnChange(auto* control, auto change)
 
 void KeyFunctionField::ConnectControls()
 {
-    const AddressList& list = m_project.GetAddressList();
-    KeySettings& key = m_settings;
-    OnChange(m_kind, [&] { key.ChangeKind(m_kind->GetValue(), list); });
-    OnChange(m_jumpScreen, [&] { key.function.jumpScreen = m_jumpScreen->GetInt(); });
-    OnChange(m_binding, [&] { key.ChangeBinding(m_binding->GetValue(), list); });
-    OnChange(m_stationId, [&] { key.stationId = m_stationId->GetInt(); });
-    OnChange(m_coilAction, [&] { key.function.coilAction = m_coilAction->GetValue(); });
-    OnChange(m_numberFormat, [&] { key.ChangeNumberFormat(m_numberFormat->GetValue()); });
-    OnChange(m_registerCount, [&] { key.ChangeRegisterCount(m_registerCount->GetInt(), list); });
-    OnChange(m_parameter, [&] { key.function.setValue = m_parameter->GetBits(); });
-    OnChange(m_step, [&] { key.function.stepValue = m_step->GetBits(); });
-    OnChange(m_limit, [&] { key.function.limitValue = m_limit->GetBits(); });
-    OnChange(m_access, [&] { key.ChangeAccess(m_access->GetValue()); });
+    OnChange(m_kind, [this] { m_settings.ChangeKind(m_kind->GetValue(), GetAddressList()); });
+    OnChange(m_jumpScreen, [this] { m_settings.function.jumpScreen = m_jumpScreen->GetInt(); });
+    OnChange(m_binding,
+             [this] { m_settings.ChangeBinding(m_binding->GetValue(), GetAddressList()); });
+    OnChange(m_stationId, [this] { m_settings.stationId = m_stationId->GetInt(); });
+    OnChange(m_coilAction, [this] { m_settings.function.coilAction = m_coilAction->GetValue(); });
+    OnChange(m_numberFormat, [this] { m_settings.ChangeNumberFormat(m_numberFormat->GetValue()); });
+    OnChange(m_registerCount, [this] {
+        m_settings.ChangeRegisterCount(m_registerCount->GetInt(), GetAddressList());
+    });
+    OnChange(m_parameter, [this] { m_settings.function.setValue = m_parameter->GetBits(); });
+    OnChange(m_step, [this] { m_settings.function.stepValue = m_step->GetBits(); });
+    OnChange(m_limit, [this] { m_settings.function.limitValue = m_limit->GetBits(); });
+    OnChange(m_access, [this] { m_settings.ChangeAccess(m_access->GetValue()); });
 }
 
 void KeyFunctionField::RefreshFunction()
@@ -222,7 +239,7 @@ void KeyFunctionField::LoadBinding()
     m_binding->SetRegisterCount(function.registerCount);
     m_binding->SetValue(function.binding);
     m_registerCount->SetValue(function.registerCount);
-    m_stationId->SetRange(m_settings.GetLowestStationId(m_project.GetAddressList()), 255);
+    m_stationId->SetRange(m_settings.GetLowestStationId(GetAddressList()), 255);
     m_stationId->SetValue(m_settings.stationId);
 }
 

@@ -40,6 +40,7 @@ private:
     void ConnectControls();
     void OnChange(auto* control, auto change);
 
+    const AddressList& GetAddressList() const { return m_project.GetAddressList(); }
     void RefreshFunction();
     void LoadBinding();
     void LoadValues();
