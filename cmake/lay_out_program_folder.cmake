@@ -1,10 +1,15 @@
-# Gives the program folder FOLDER its subfolders and the devices that ship with the program. A
-# device file that is already there belongs to the user and stays as it is.
-file(MAKE_DIRECTORY "${FOLDER}/Device" "${FOLDER}/Protocol")
-file(GLOB devices "${CMAKE_CURRENT_LIST_DIR}/../res/Device/*")
-foreach(device IN LISTS devices)
-    cmake_path(GET device FILENAME name)
-    if(NOT EXISTS "${FOLDER}/Device/${name}")
-        file(COPY "${device}" DESTINATION "${FOLDER}/Device")
-    endif()
-endforeach()
+# Gives the program folder FOLDER its subfolders, and the devices and examples that ship with the
+# program. A file that is already there belongs to the user and stays as it is.
+function(provide source subfolder)
+    file(GLOB files "${CMAKE_CURRENT_LIST_DIR}/../res/${source}/*")
+    foreach(file IN LISTS files)
+        cmake_path(GET file FILENAME name)
+        if(NOT EXISTS "${FOLDER}/${subfolder}/${name}")
+            file(COPY "${file}" DESTINATION "${FOLDER}/${subfolder}")
+        endif()
+    endforeach()
+endfunction()
+
+file(MAKE_DIRECTORY "${FOLDER}/Protocol")
+provide(Device Device)
+provide(examples Examples)

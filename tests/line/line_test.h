@@ -20,12 +20,12 @@ protected:
     LineTest()
     {
         files.MakeFolder(kProtocolFolder);
-        std::filesystem::copy_file(MODBUS_PLUGIN, pluginPath);
+        std::filesystem::copy_file(MODBUS_PLUGIN,
+                                   files.PathOf(kProtocolFolder, kModbusProtocolDll));
     }
 
     QTemporaryDir folder;
     ProgramFolder files{folder.path()};
-    std::filesystem::path pluginPath = files.PathOf(kProtocolFolder, kModbusProtocolDll);
     ModbusServer server{ToPath(folder.filePath("COM1")), {1, 2}};
     Project project = SampleProject();
 };
