@@ -14,17 +14,6 @@
 
 namespace pelmo {
 
-namespace {
-
-QGroupBox* Boxed(const QString& title, QWidget* fields)
-{
-    auto* box = new QGroupBox(title);
-    (new QVBoxLayout(box))->addWidget(fields);
-    return box;
-}
-
-} // namespace
-
 CPresetRegisterDlg::CPresetRegisterDlg(CRZ42TextDoc& document, QWidget* parent)
     : OkCancelDialog("Preset Register", parent),
       m_document(document),

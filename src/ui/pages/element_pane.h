@@ -2,7 +2,6 @@
 
 #include "core/model/edit/element_bounds.h"
 #include "ui/pages/bound_pane.h"
-#include "ui/widgets/access_level_field.h"
 #include "ui/widgets/binding_picker.h"
 
 namespace pelmo {
@@ -64,22 +63,12 @@ protected:
         return picker;
     }
 
-    StationIdField* AddStationId(
-        Broadcast broadcast = Broadcast::Refused,
-        const std::function<void(Element&, int)>& set = &Element::SetStationId)
+    StationIdField*
+    AddStationId(Broadcast broadcast = Broadcast::Refused,
+                 const std::function<void(Element&, int)>& set = &Element::SetStationId)
     {
         return this->Bind(this->AddRow("ID:", new StationIdField(broadcast)),
                           &Element::GetStationId, set);
-    }
-
-    AccessLevelField* AddAccessLevel(const QString& label, auto get, auto set,
-                                     Qt::Orientation orientation = Qt::Horizontal)
-    {
-        auto* field = this->AddRow({}, new AccessLevelField(label, orientation));
-        this->AddLoader([this, field] {
-            field->SetLevelCount(this->GetDocument().GetProject().GetPasswordLevelCount());
-        });
-        return this->Bind(field, get, set);
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "core/model/edit/register_edit.h"
 #include "core/support/messages.h"
+#include "ui/widgets/access_level_field.h"
 #include "ui/widgets/register_fields.h"
 
 namespace pelmo {
@@ -46,10 +47,7 @@ void CRegisterPropertyDlg::AddLimitSet()
              [this](CRegisterElement& element, bool settable) {
                  ChangeSettable(element, settable, GetDocument().GetCurElements());
              });
-    EnableWhen(
-        AddAccessLevel("Ecrypt", &CRegisterElement::m_access, Assign(&CRegisterElement::m_access)),
-        &CRegisterElement::IsSettable);
-
+    AddKeyLevel();
     Bind(AddRow({}, new ChoiceCombo<bool>("dataSource",
                                           {{false, "Original Data"}, {true, "Project Data"}})),
          &CRegisterElement::HasProjectScaling, &CRegisterElement::SetProjectScaling);
@@ -58,6 +56,16 @@ void CRegisterPropertyDlg::AddLimitSet()
         const bool scaled = element.HasProjectScaling();
         limits->SetPairsEnabled(scaled || element.IsSettable(), scaled);
     });
+}
+
+void CRegisterPropertyDlg::AddKeyLevel()
+{
+    auto* access = new AccessLevelField("Ecrypt");
+    AddLoader([this, access] {
+        access->SetLevelCount(GetDocument().GetProject().GetPasswordLevelCount());
+    });
+    Bind(access, &CRegisterElement::m_access, Assign(&CRegisterElement::m_access));
+    EnableWhen(AddRow({}, Boxed("Key Level", access)), &CRegisterElement::IsSettable);
 }
 
 } // namespace pelmo

@@ -12,6 +12,7 @@ public:
 
 private:
     void AddLimitSet();
+    void AddKeyLevel();
 };
 
 } // namespace pelmo

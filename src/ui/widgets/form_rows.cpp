@@ -1,6 +1,7 @@
 #include "ui/widgets/form_rows.h"
 
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 
 namespace pelmo {
@@ -29,6 +30,13 @@ void SetRowVisible(QWidget* control, bool visible)
         form->setRowVisible(control, visible);
     else
         control->setVisible(visible);
+}
+
+QWidget* Boxed(const QString& title, QWidget* control)
+{
+    auto* box = new QGroupBox(title);
+    (new QVBoxLayout(box))->addWidget(control);
+    return box;
 }
 
 QWidget* WithUnit(QWidget* field, const QString& unit)

@@ -9,6 +9,9 @@ namespace pelmo {
 void SetRowEnabled(QWidget* control, bool enabled);
 void SetRowVisible(QWidget* control, bool visible);
 
+/// A group box around one control.
+QWidget* Boxed(const QString& title, QWidget* control);
+
 /// The field with its unit behind it, to be the field of a row.
 QWidget* WithUnit(QWidget* field, const QString& unit);
 

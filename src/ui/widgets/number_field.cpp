@@ -30,6 +30,8 @@ NumberField::NumberField(const QString& name, std::int64_t min, std::int64_t max
 void NumberField::SetType(NumberType type)
 {
     SetRange(type.Min(), type.Max());
+    if (!std::exchange(m_deviceValue, true))
+        updateGeometry();
     if (std::exchange(m_hex, type.IsHex()) != type.IsHex())
         ShowStored();
 }
@@ -92,8 +94,8 @@ void NumberField::stepBy(int steps)
 
 QSize NumberField::sizeHint() const
 {
-    // Wide enough for any 32-bit number only where one can occur.
-    const int characters = m_max > 0xFFFF ? 11 : 6;
+    // A device value can grow to 32 bits at any time, and the layout should not jump when it does.
+    const int characters = m_deviceValue || m_max > 0xFFFF ? 11 : 6;
     return QAbstractSpinBox::sizeHint() +
            QSize(fontMetrics().horizontalAdvance('0') * characters, 0);
 }

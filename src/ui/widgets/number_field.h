@@ -62,6 +62,7 @@ private:
     void Store(std::int64_t value);
     void ShowStored();
 
+    bool m_deviceValue = false;
     bool m_hex = false;
     std::int64_t m_min;
     std::int64_t m_max;
