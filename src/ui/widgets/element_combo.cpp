@@ -76,7 +76,7 @@ ElementCombo::ElementCombo(const QString& name, const AddressList& list, QWidget
     // Each of these would otherwise look at every name.
     setCompleter(nullptr);
     setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
-    setMinimumContentsLength(8);
+    setMinimumContentsLength(10);
     static_cast<QListView*>(view())->setUniformItemSizes(true);
     disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
