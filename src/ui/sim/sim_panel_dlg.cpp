@@ -10,6 +10,7 @@ namespace pelmo {
 CSimPanelDlg::CSimPanelDlg(QWidget& view) : QWidget(&view)
 {
     setObjectName("keypad");
+    setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(view.size());
     view.installEventFilter(this);
@@ -52,8 +53,9 @@ void CSimPanelDlg::mouseReleaseEvent(QMouseEvent* event)
 
 bool CSimPanelDlg::event(QEvent* event)
 {
-    // After these the release never arrives, and a momentary key would stay down.
-    if (event->type() == QEvent::Hide || event->type() == QEvent::WindowBlocked)
+    // A menu or a dialog that opens takes the release, and a momentary key would stay down.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FocusOut || type == QEvent::WindowBlocked || type == QEvent::Hide)
         LetGo();
     return QWidget::event(event);
 }

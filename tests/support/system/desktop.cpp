@@ -1,0 +1,153 @@
+#include "support/system/desktop.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <stdexcept>
+
+namespace pelmo::test {
+
+namespace {
+
+constexpr int kPatienceMs = 60'000;
+constexpr QSize kScreenSize{1366, 768};
+
+void Require(bool condition, const QString& failure)
+{
+    if (!condition)
+        throw std::runtime_error(failure.toStdString());
+}
+
+} // namespace
+
+bool Eventually(const std::function<bool()>& condition)
+{
+    const QDeadlineTimer deadline(kPatienceMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+Desktop::Desktop()
+{
+    // The server picks a free display, and prints its number once it is ready.
+    const QString screen = QString("%1x%2x24").arg(kScreenSize.width()).arg(kScreenSize.height());
+    m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", screen, "-fbdir", m_folder.path(),
+                            "-nolisten", "tcp", "-noreset", "-nocursor"});
+    while (!m_server.canReadLine()) {
+        const bool alive = m_server.waitForReadyRead(kPatienceMs);
+        Require(alive, "Xvfb does not start: " + m_server.readAllStandardError());
+    }
+    m_display = ":" + m_server.readLine().trimmed();
+}
+
+Desktop::~Desktop()
+{
+    m_server.terminate();
+    m_server.waitForFinished();
+}
+
+QProcessEnvironment Desktop::GetEnvironment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", m_display);
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    // Points of the desktop are the program's own pixels, and its dialogs are Qt's own.
+    environment.insert("QT_ENABLE_HIGHDPI_SCALING", "0");
+    for (const char* name : {"QT_SCALE_FACTOR", "QT_QPA_PLATFORMTHEME", "XDG_CURRENT_DESKTOP"})
+        environment.remove(name);
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+        environment.insert(name, m_folder.path());
+    return environment;
+}
+
+std::optional<QRect> Desktop::FindWindow(const QString& title) const
+{
+    const QString id = FindWindowId(title);
+    const auto place = id.isEmpty() ? std::nullopt : TryXdotool({"getwindowgeometry", id});
+    if (!place)
+        return std::nullopt;
+    const auto match =
+        QRegularExpression(R"(Position: (-?\d+),(-?\d+).*\s+Geometry: (\d+)x(\d+))").match(*place);
+    const auto number = [&](int index) { return match.captured(index).toInt(); };
+    return QRect(number(1), number(2), number(3), number(4));
+}
+
+QRect Desktop::AwaitWindow(const QString& title) const
+{
+    std::optional<QRect> place;
+    const bool found = Eventually([&] {
+        place = FindWindow(title);
+        return place && TryXdotool({"windowfocus", FindWindowId(title)});
+    });
+    Require(found, "no window " + title);
+    return place.value_or(QRect());
+}
+
+void Desktop::PressKeys(const QString& keys) const
+{
+    Xdotool(QStringList{"key"} + keys.split(' '));
+}
+
+void Desktop::Type(const QString& text) const
+{
+    Xdotool({"type", "--", text});
+}
+
+void Desktop::MouseDown(QPoint point) const
+{
+    Xdotool({"mousemove", QString::number(point.x()), QString::number(point.y()), "mousedown", "1"});
+}
+
+void Desktop::MouseUp() const
+{
+    Xdotool({"mouseup", "1"});
+}
+
+void Desktop::Click(QPoint point) const
+{
+    MouseDown(point);
+    MouseUp();
+}
+
+QImage Desktop::Grab() const
+{
+    // The frame buffer is a window dump, which ends with the pixels at 32 bits each.
+    QImage image(kScreenSize, QImage::Format_RGB32);
+    QFile dump(m_folder.filePath("Xvfb_screen0"));
+    const qint64 size = image.sizeInBytes();
+    Require(dump.open(QIODevice::ReadOnly) && dump.seek(dump.size() - size) &&
+                dump.read(reinterpret_cast<char*>(image.bits()), size) == size,
+            "no frame buffer");
+    // This leaves out the unused byte of each pixel.
+    return image.convertToFormat(QImage::Format_RGB888);
+}
+
+QString Desktop::FindWindowId(const QString& title) const
+{
+    const auto ids = TryXdotool({"search", "--onlyvisible", "--name", title});
+    return ids.value_or("").section('\n', 0, 0);
+}
+
+std::optional<QString> Desktop::TryXdotool(const QStringList& arguments) const
+{
+    QProcess xdotool;
+    xdotool.setProcessEnvironment(GetEnvironment());
+    xdotool.start("xdotool", arguments);
+    Require(xdotool.waitForFinished(kPatienceMs), "xdotool does not run");
+    if (xdotool.exitCode() != 0)
+        return std::nullopt;
+    return xdotool.readAllStandardOutput();
+}
+
+void Desktop::Xdotool(const QStringList& arguments) const
+{
+    Require(TryXdotool(arguments).has_value(), "xdotool failed: " + arguments.join(' '));
+}
+
+} // namespace pelmo::test

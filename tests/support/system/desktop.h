@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace pelmo::test {
+
+/// Asks again and again until the condition holds. False when it still does not after a time that
+/// is ample even on a busy machine.
+[[nodiscard]] bool Eventually(const std::function<bool()>& condition);
+
+/// An X server of its own, 1366 x 768 without a window manager, with a mouse and a keyboard.
+/// Whatever goes wrong with it throws.
+class Desktop
+{
+public:
+    Desktop();
+    ~Desktop();
+
+    /// What a program needs to open its windows here and to keep out of the user's own profile.
+    QProcessEnvironment GetEnvironment() const;
+
+    /// The place of the visible window whose title matches the regular expression.
+    std::optional<QRect> FindWindow(const QString& title) const;
+    /// Waits for that window and gives it the keyboard.
+    QRect AwaitWindow(const QString& title) const;
+
+    /// Keys by their X names, parted by blanks: "alt+o s".
+    void PressKeys(const QString& keys) const;
+    void Type(const QString& text) const;
+    void MouseDown(QPoint point) const;
+    void MouseUp() const;
+    void Click(QPoint point) const;
+
+    QImage Grab() const;
+
+private:
+    QString FindWindowId(const QString& title) const;
+    /// Its output; nothing when it fails.
+    std::optional<QString> TryXdotool(const QStringList& arguments) const;
+    void Xdotool(const QStringList& arguments) const;
+
+    QTemporaryDir m_folder; ///< holds the frame buffer and the profile
+    QProcess m_server;
+    QString m_display;
+};
+
+} // namespace pelmo::test
