@@ -107,19 +107,19 @@ PluginLink::Built PluginLink::BuildRead(ReadKind kind, int stationId, int addres
     return built;
 }
 
-std::optional<Command> PluginLink::ToCommand(const Built& built) const
+std::optional<LinkCommand> PluginLink::ToCommand(const Built& built) const
 {
     if (built.result < 0 || !IsWithin(built.address, 0, 0xFFFF) ||
         !IsWithin(built.frameLength, 1, PELMO_MAX_FRAME) ||
         !IsWithin(built.replyLength, built.isRead ? 1 : 0, PELMO_MAX_FRAME) ||
         !IsWithin(built.echoLength, 0, built.frameLength))
         return std::nullopt;
-    return Command{.stationId = built.stationId,
-                   .isRead = built.isRead,
-                   .format = m_format,
-                   .frame = Bytes(built.frame.begin(), built.frame.begin() + built.frameLength),
-                   .replyLength = built.replyLength,
-                   .echoLength = static_cast<std::size_t>(built.echoLength)};
+    return LinkCommand{.stationId = built.stationId,
+                       .isRead = built.isRead,
+                       .format = m_format,
+                       .frame = Bytes(built.frame.begin(), built.frame.begin() + built.frameLength),
+                       .replyLength = built.replyLength,
+                       .echoLength = static_cast<std::size_t>(built.echoLength)};
 }
 
 ExchangeStatus PluginLink::SendWrite(const Built& built)

@@ -24,7 +24,7 @@ private:
 
     Built BuildRead(ReadKind kind, int stationId, int address, int count) const;
     /// Nothing when the plug-in refused, or gave lengths that the buffers cannot hold.
-    std::optional<Command> ToCommand(const Built& built) const;
+    std::optional<LinkCommand> ToCommand(const Built& built) const;
     ExchangeStatus SendWrite(const Built& built);
     /// The reply's bit or register of that index; nothing when it lies outside the reply.
     std::optional<std::uint32_t> Decode(const Built& built, ByteView reply, ReadKind kind,

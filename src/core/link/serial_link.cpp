@@ -35,7 +35,7 @@ bool CSerialLink::InitComm(const SerialParameters& parameters)
     return true;
 }
 
-Reply CSerialLink::CommandSend(const Command& command)
+Reply CSerialLink::CommandSend(const LinkCommand& command)
 {
     // A write is never repeated, and need not be: its reply repeats its address.
     if (!command.isRead || !m_stationsBehind.contains(command.stationId))
@@ -47,7 +47,7 @@ Reply CSerialLink::CommandSend(const Command& command)
     return CatchUp(command) ? Exchange(command) : Reply{};
 }
 
-Reply CSerialLink::Exchange(const Command& command)
+Reply CSerialLink::Exchange(const LinkCommand& command)
 {
     if (!m_port->IsOpen() && !InitComm(m_parameters))
         return {};
@@ -65,7 +65,7 @@ Reply CSerialLink::Exchange(const Command& command)
     return {sent ? ExchangeStatus::Ok : ExchangeStatus::Timeout};
 }
 
-Reply CSerialLink::Receive(const Command& command, TimePoint deadline)
+Reply CSerialLink::Receive(const LinkCommand& command, TimePoint deadline)
 {
     const ByteView echo = ByteView(command.frame).substr(0, command.echoLength);
     Bytes input;
@@ -91,7 +91,7 @@ Reply CSerialLink::Receive(const Command& command, TimePoint deadline)
     return {clean ? ExchangeStatus::Timeout : ExchangeStatus::BadCheck};
 }
 
-bool CSerialLink::CatchUp(const Command& command)
+bool CSerialLink::CatchUp(const LinkCommand& command)
 {
     // A station that is still too slow cannot follow one reply with the next in time.
     if (m_stop.stop_requested() || Exchange(command).frame.empty())
@@ -138,7 +138,7 @@ CSerialLink::Duration CSerialLink::FrameGap() const
     return std::max<Duration>(WireTime(7) / 2, kShortestFrameGap); // 3.5 characters
 }
 
-CSerialLink::Duration CSerialLink::TimeAllowed(const Command& command) const
+CSerialLink::Duration CSerialLink::TimeAllowed(const LinkCommand& command) const
 {
     return m_overtime + WireTime(command.frame.size() + command.replyLength);
 }

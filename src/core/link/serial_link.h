@@ -9,7 +9,7 @@
 namespace pelmo {
 
 /// A frame to send, and what its reply looks like.
-struct Command
+struct LinkCommand
 {
     int stationId = 1;
     bool isRead = false; ///< may be sent more than once
@@ -41,16 +41,16 @@ public:
     /// tries to open it again.
     bool InitComm(const SerialParameters& parameters);
 
-    Reply CommandSend(const Command& command);
+    Reply CommandSend(const LinkCommand& command);
 
 private:
     using Duration = SerialPort::Clock::duration;
     using TimePoint = SerialPort::Clock::time_point;
 
-    Reply Exchange(const Command& command);
-    Reply Receive(const Command& command, TimePoint deadline);
+    Reply Exchange(const LinkCommand& command);
+    Reply Receive(const LinkCommand& command, TimePoint deadline);
     /// Drops the station's late replies. False when it is still slow or the line never rests.
-    bool CatchUp(const Command& command);
+    bool CatchUp(const LinkCommand& command);
     /// Drops what arrives until the line has been silent for that long, or gives up.
     bool AwaitSilence(Duration silence, Duration patience, const std::stop_token& stop = {});
     /// Reads from the port, and notes that the line was busy.
@@ -59,7 +59,7 @@ private:
     Duration WireTime(std::size_t byteCount) const;
     Duration FrameGap() const;
     /// How long after its start a command's reply may end.
-    Duration TimeAllowed(const Command& command) const;
+    Duration TimeAllowed(const LinkCommand& command) const;
 
     std::unique_ptr<SerialPort> m_port;
     Duration m_overtime;
