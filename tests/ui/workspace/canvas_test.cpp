@@ -216,7 +216,8 @@ TEST_F(Canvas, ShowsTheGridTheSelectionAndTheToolsOutline)
     // The outline of the element to come is the frame that it has once it is there.
     const QRect topEdge(At({176, 48}), QSize(At({16, 0}).x(), 1));
     view.SetTool(Light);
-    QTest::mouseMove(view.windowHandle(), canvas.mapTo(&view, At({190, 60})));
+    for (const Point point : {Point{100, 30}, Point{190, 60}})
+        QTest::mouseMove(view.windowHandle(), canvas.mapTo(&view, At(point)));
     const QImage outline = Look().copy(topEdge);
     EXPECT_NE(outline, blank.copy(topEdge));
     ClickAt({190, 60});
