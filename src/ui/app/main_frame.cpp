@@ -61,11 +61,10 @@ CMainFrame::CMainFrame(CRZ42TextDoc& document)
     BuildToolBar();
 
     connect(m_view, &CRZ42TextView::StateChanged, this, &CMainFrame::UpdateCommands);
-    connect(&m_simulation, &SimulationControl::SimulatingChanged, m_view, &CRZ42TextView::SetSimulating);
-    connect(m_tree, &CProjectTreeCtrl::AddressListChosen, this, [this] {
-        if (OnUpdateDeviceCommand(m_state))
-            EditAddressList(m_document, this);
-    });
+    connect(&m_simulation, &SimulationControl::SimulatingChanged, m_view,
+            &CRZ42TextView::SetSimulating);
+    connect(m_tree, &CProjectTreeCtrl::AddressListChosen, this,
+            [this] { EditAddressList(m_document, this); });
     m_subscription = m_document.Subscribe([this](Change change) {
         if (change == Change::Project)
             ShowProject();
@@ -78,7 +77,7 @@ CMainFrame::CMainFrame(CRZ42TextDoc& document)
 void CMainFrame::OpenProject(const QString& path)
 {
     if (OnUpdateOtherProject(m_state))
-        m_fileCommands.LoadProject(path);
+        m_files.LoadProject(path);
 }
 
 void CMainFrame::SetAlarmListOpen(bool open)
@@ -89,7 +88,7 @@ void CMainFrame::SetAlarmListOpen(bool open)
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    event->setAccepted(m_fileCommands.SaveModified());
+    event->setAccepted(m_files.SaveModified());
     if (event->isAccepted())
         m_simulation.Stop();
 }
@@ -133,6 +132,7 @@ void CMainFrame::UpdateCommands()
 {
     m_commands.Update();
     m_tree->setEnabled(OnUpdateWorkspaceCommand(m_state));
+    m_tree->EnableAddressList(OnUpdateDeviceCommand(m_state));
 }
 
 void CMainFrame::OnSelectDevice()
@@ -180,7 +180,8 @@ void CMainFrame::OnSimulate()
     }
     // The keyboard leaves the panes first, so that what was typed last is simulated too.
     m_view->setFocus();
-    m_simulation.Start(MakeDeviceLinkOpener(m_document.GetFiles(), m_document.GetProject(), m_pcPort));
+    m_simulation.Start(
+        MakeDeviceLinkOpener(m_document.GetFiles(), m_document.GetProject(), m_pcPort));
 }
 
 void CMainFrame::OnAppAbout()

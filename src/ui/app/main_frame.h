@@ -66,7 +66,7 @@ private:
     QToolBar* m_toolBar;
     FrameState m_state;
     CommandTable m_commands{m_state};
-    FileCommands m_fileCommands{m_document, this};
+    FileCommands m_files{m_document, this};
     SimulationControl m_simulation;
     CRZ42TextDoc::Subscription m_subscription;
 };

@@ -36,12 +36,6 @@ constexpr Tool kTools[] = {
     {ElementKind::Bitmap, "toolBitmap", "Bitmap"},
 };
 
-template <class Target>
-std::function<void()> Call(Target* target, void (Target::*handler)())
-{
-    return [=] { (target->*handler)(); };
-}
-
 /// Choosing the tool that is in use puts it away.
 Command ToolCommand(const Tool& tool, CRZ42TextView* view)
 {
@@ -70,18 +64,15 @@ QMenu* CMainFrame::AddMenu(const QString& name, const QString& text)
 void CMainFrame::BuildFileMenu()
 {
     QMenu* menu = AddMenu("fileMenu", "&File");
-    FileCommands* file = &m_fileCommands;
-    m_toolBar->addActions({
-        m_commands.Add(menu,
-                       {"new", "&New", Call(file, &FileCommands::OnFileNew), OnUpdateOtherProject},
-                       QKeySequence::New, MakeIcon(Icon::New)),
-        m_commands.Add(
-            menu, {"open", "&Open...", Call(file, &FileCommands::OnFileOpen), OnUpdateOtherProject},
-            QKeySequence::Open, MakeIcon(Icon::Open)),
-        m_commands.Add(menu, {"save", "&Save", Call(file, &FileCommands::OnFileSave)},
-                       QKeySequence::Save, MakeIcon(Icon::Save)),
-    });
-    m_commands.Add(menu, {"saveAs", "Save &as...", Call(file, &FileCommands::OnFileSaveAs)});
+    const auto addToBoth = [&](Command command, const QKeySequence& shortcut, Icon icon) {
+        m_toolBar->addAction(m_commands.Add(menu, std::move(command), shortcut, MakeIcon(icon)));
+    };
+    addToBoth({"new", "&New", [this] { m_files.OnFileNew(); }, OnUpdateOtherProject},
+              QKeySequence::New, Icon::New);
+    addToBoth({"open", "&Open...", [this] { m_files.OnFileOpen(); }, OnUpdateOtherProject},
+              QKeySequence::Open, Icon::Open);
+    addToBoth({"save", "&Save", [this] { m_files.OnFileSave(); }}, QKeySequence::Save, Icon::Save);
+    m_commands.Add(menu, {"saveAs", "Save &as...", [this] { m_files.OnFileSaveAs(); }});
     menu->addSeparator();
     m_commands.Add(menu,
                    {"device", "&Device...", [this] { OnSelectDevice(); }, OnUpdateDeviceCommand});
@@ -96,7 +87,7 @@ void CMainFrame::BuildRecentFiles(QMenu* menu)
 {
     for (int index = 0; index < kRecentFileCount; ++index) {
         const QString name = QString("recentFile%1").arg(index + 1);
-        const auto open = [=, this] { OpenProject(findChild<QAction*>(name)->statusTip()); };
+        const auto open = [this, index] { OpenProject(RecentFiles().value(index)); };
         QAction* action = m_commands.Add(menu, {name, {}, open, OnUpdateOtherProject});
         connect(menu, &QMenu::aboutToShow, action, [=] {
             const QString path = RecentFiles().value(index);
@@ -127,7 +118,7 @@ void CMainFrame::AddElementCommands(QMenu* menu, const QString& pasteText)
 {
     const auto add = [&](const QString& name, const QString& text, void (CRZ42TextView::*handler)(),
                          bool (*rule)(const FrameState&) = OnUpdateSelectionCommand) {
-        m_commands.Add(menu, {name, text, Call(m_view, handler), rule});
+        m_commands.Add(menu, {name, text, [this, handler] { (m_view->*handler)(); }, rule});
     };
     // The keys are only named here. As shortcuts they would be taken from the panes' lists.
     add("deleteElem", "&Delete Elem\tDel", &CRZ42TextView::OnDeleteElem);
@@ -146,7 +137,8 @@ void CMainFrame::BuildOptionMenu()
     QMenu* menu = AddMenu("optionMenu", "&Option");
     m_commands.Add(menu, {"write", "&Write", [this] { OnWrite(); }});
     m_commands.Add(menu, {"read", "&Read", [this] { OnRead(); }, OnUpdateRead});
-    m_commands.Add(menu, {"simulate", "&Simulate", [this] { OnSimulate(); }, OnUpdateSimulate, [this] { return m_view->IsSimulating(); }});
+    m_commands.Add(menu, {"simulate", "&Simulate", [this] { OnSimulate(); }, OnUpdateSimulate,
+                          [this] { return m_view->IsSimulating(); }});
 }
 
 void CMainFrame::BuildViewMenu()
@@ -154,24 +146,21 @@ void CMainFrame::BuildViewMenu()
     QMenu* menu = AddMenu("viewMenu", "&View");
     m_commands.Add(menu, BarCommand("showToolbar", "&Toolbar", m_toolBar));
     m_commands.Add(menu, BarCommand("showStatusBar", "&Status Bar", m_statusBar));
-    m_commands.Add(menu, {"showGrids", "Show &Grids", Call(m_view, &CRZ42TextView::OnShowGrids),
+    m_commands.Add(menu, {"showGrids", "Show &Grids", [this] { m_view->OnShowGrids(); },
                           OnUpdateWorkspaceCommand, [this] { return m_view->IsShowingGrids(); }});
-    m_commands.Add(menu, {"showScreenData", "Screen &Data",
-                          Call(m_view, &CRZ42TextView::OnShowScreenData), OnUpdateWorkspaceCommand,
-                          [this] { return m_view->IsShowingScreenData(); }});
+    m_commands.Add(menu,
+                   {"showScreenData", "Screen &Data", [this] { m_view->OnShowScreenData(); },
+                    OnUpdateWorkspaceCommand, [this] { return m_view->IsShowingScreenData(); }});
 }
 
 void CMainFrame::BuildToolMenu()
 {
     QMenu* menu = AddMenu("toolMenu", "&Tool");
-    m_commands.Add(menu,
-                   {"newScreen", "&New Screen", Call(m_tree, &CProjectTreeCtrl::OnNewScreen)});
-    m_commands.Add(menu,
-                   {"copyScreen", "&Copy Screen", Call(m_tree, &CProjectTreeCtrl::OnCopyScreen)});
+    m_commands.Add(menu, {"newScreen", "&New Screen", [this] { m_tree->OnNewScreen(); }});
+    m_commands.Add(menu, {"copyScreen", "&Copy Screen", [this] { m_tree->OnCopyScreen(); }});
+    m_commands.Add(menu, {"deleteScreen", "&Delete Screen", [this] { m_tree->OnDeleteScreen(); }});
     m_commands.Add(
-        menu, {"deleteScreen", "&Delete Screen", Call(m_tree, &CProjectTreeCtrl::OnDeleteScreen)});
-    m_commands.Add(menu, {"screenProperty", "Screen &Property",
-                          Call(m_tree, &CProjectTreeCtrl::OnScreenDescription)});
+        menu, {"screenProperty", "Screen &Property", [this] { m_tree->OnScreenDescription(); }});
     // The screen commands are also the tree's context menu.
     m_tree->addActions(menu->actions());
     menu->addSeparator();

@@ -19,6 +19,7 @@ CNewScreenDlg::CNewScreenDlg(CRZ42TextDoc& document, const QString& caption, Add
     form->addRow("Screen &Num:", m_number);
     form->addRow("Screen &Description:", m_description);
     SetContents(form);
+    m_number->selectAll();
 
     // The description follows the number until the user writes one.
     OfferDescription();

@@ -147,7 +147,8 @@ void CProjectTreeCtrl::OnTreeSelect(const QTreeWidgetItem* item)
 
 void CProjectTreeCtrl::OnAddressList()
 {
-    emit AddressListChosen();
+    if (!m_addressList->isDisabled())
+        emit AddressListChosen();
     SelectCurScreen();
 }
 

@@ -15,6 +15,8 @@ class CProjectTreeCtrl : public QTreeWidget
 public:
     explicit CProjectTreeCtrl(CRZ42TextDoc& document, QWidget* parent = nullptr);
 
+    void EnableAddressList(bool enabled) { m_addressList->setDisabled(!enabled); }
+
     void OnNewScreen();
     void OnCopyScreen();
     void OnDeleteScreen();

@@ -31,6 +31,7 @@ CScreenPropertyDlg::CScreenPropertyDlg(CRZ42TextDoc& document, QWidget* parent)
     form->addRow("'&Down'Key To Screen:", m_downScreen);
     form->addRow(option);
     SetContents(form);
+    m_description->selectAll();
 }
 
 void CScreenPropertyDlg::OnOK()

@@ -4,9 +4,11 @@
 #include "core/support/messages.h"
 #include "platform/text.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QProgressBar>
 
 namespace pelmo::test {
 namespace {
@@ -16,6 +18,23 @@ using testing::IsEmpty;
 
 constexpr char kQuestion[] = "The file has been modified, do you want to save it?";
 constexpr char kSaved[] = "Save project finished!";
+
+/// Notes the caption of each progress window that has been shown and filled.
+class ProgressWatcher : public QObject
+{
+public:
+    ProgressWatcher() { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        const auto* bar = qobject_cast<QProgressBar*>(object);
+        if (bar && event->type() == QEvent::Hide && bar->value() == bar->maximum())
+            captions.insert(bar->window()->windowTitle());
+        return false;
+    }
+
+    QSet<QString> captions;
+};
 
 class FileCommandsTest : public FrameTest
 {
@@ -87,8 +106,10 @@ TEST_F(FileCommandsTest, SaveAsksForAFileOnlyTheFirstTime)
     EXPECT_EQ(frame.windowTitle(), "Pelmo Configurator-" + path);
 
     Describe("second");
+    ProgressWatcher progress;
     Use("save");
 
+    EXPECT_THAT(progress.captions, ElementsAre("Save"));
     EXPECT_THAT(user.TakeMessages(), ElementsAre(kSaved, kSaved));
     EXPECT_EQ(DescriptionIn(path), "second");
     EXPECT_FALSE(document.IsModified());
@@ -156,7 +177,9 @@ TEST_F(FileCommandsTest, OpenSavesQuietlyAndCloseTakesNoForAnAnswer)
 
     ExpectFile(second);
     user.ExpectQuestion(QMessageBox::Yes);
+    ProgressWatcher progress;
     Press(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_THAT(progress.captions, ElementsAre("Open"));
     EXPECT_THAT(user.TakeMessages(), ElementsAre(kQuestion));
     EXPECT_EQ(DescriptionIn(first), "kept");
     EXPECT_EQ(frame.windowTitle(), "Pelmo Configurator-" + second);

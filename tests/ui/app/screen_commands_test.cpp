@@ -43,6 +43,24 @@ TEST_F(ScreenCommandsTest, TheTreeListsTheScreensByNumberAndChoosesOne)
     EXPECT_THAT(TreeScreens(), ElementsAre("screen1", "[five]", "nine"));
 }
 
+TEST_F(ScreenCommandsTest, TheAddressListOpensFromItsItemExceptBesideTheAlarmList)
+{
+    const auto isAddressList = [](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Address List");
+    };
+    ExpectCancel(isAddressList);
+    ClickTreeItem("AddressList");
+    EXPECT_THAT(TreeScreens(), ElementsAre("screen1", "[screen5]", "nine"));
+
+    Press(Qt::Key_End);
+    ExpectCancel(isAddressList);
+    Press(Qt::Key_Return);
+
+    frame.SetAlarmListOpen(true);
+    ClickTreeItem("AddressList");
+    EXPECT_THAT(TreeScreens(), ElementsAre("screen1", "[screen5]", "nine"));
+}
+
 TEST_F(ScreenCommandsTest, AddingAndDeletingAreSingleStepsThatTheTreeFollows)
 {
     ExpectOk();
