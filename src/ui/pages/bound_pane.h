@@ -50,8 +50,7 @@ protected:
     {
         OnLoad([=](const Subject& subject) { control->SetValue(std::invoke(get, subject)); });
         connect(control, &Control::Changed, this, [this, control, set] {
-            const auto value = control->GetValue();
-            Edit([&](Subject& subject) { std::invoke(set, subject, value); });
+            Edit([&](Subject& subject) { std::invoke(set, subject, control->GetValue()); });
         });
         return control;
     }
