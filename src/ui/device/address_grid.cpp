@@ -132,19 +132,16 @@ void CAddressListCtrl::keyPressEvent(QKeyEvent* event)
 
 void CAddressListCtrl::mousePressEvent(QMouseEvent* event)
 {
-    m_hitColumn = indexAt(event->pos()).column();
-    const bool extendsNothing = m_hitColumn == AddressGridModel::kNumber &&
-                                event->modifiers().testFlag(Qt::ShiftModifier) &&
-                                !selectionModel()->hasSelection();
-    if (extendsNothing)
-        m_hitColumn = -1;
+    const bool extendsNothing =
+        event->modifiers().testFlag(Qt::ShiftModifier) && !selectionModel()->hasSelection();
+    m_mouseSelects = indexAt(event->pos()).column() == AddressGridModel::kNumber && !extendsNothing;
     EditTable::mousePressEvent(event);
 }
 
 QItemSelectionModel::SelectionFlags CAddressListCtrl::selectionCommand(const QModelIndex& cell,
                                                                        const QEvent* event) const
 {
-    if (event && event->isPointerEvent() && m_hitColumn != AddressGridModel::kNumber)
+    if (event && event->isPointerEvent() && !m_mouseSelects)
         return QItemSelectionModel::NoUpdate;
     return EditTable::selectionCommand(cell, event);
 }

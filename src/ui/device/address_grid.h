@@ -53,7 +53,7 @@ protected:
                                                          const QEvent* event) const override;
 
 private:
-    int m_hitColumn = -1; ///< where the mouse was last pressed
+    bool m_mouseSelects = false; ///< the last press, and the drag that follows it
 };
 
 } // namespace pelmo

@@ -219,7 +219,7 @@ bool CAddressListDlg::ReadGridBack()
 
 void CAddressListDlg::StoreList()
 {
-    if (!Draft().IsChanged())
+    if (!Draft().IsChanged() || Draft().Groups() == m_device.m_addressGroups.Groups())
         return;
     m_device.m_addressGroups = AddressList(Draft().Groups());
     emit ListStored(m_device.m_addressGroups);
