@@ -1,3 +1,4 @@
+#include "core/device/device_files.h"
 #include "core/model/element/bitmap_element.h"
 #include "support/core/panel_parts.h"
 #include "support/system/system_test.h"
@@ -59,7 +60,15 @@ TEST_P(SimulatingInWordOrder, ShowsLiveValuesOfEveryKindAndLeavesTheProjectAlone
     graph.m_points = 2;
     graph.m_timingInterval = 1;
     const auto screen = [&]() -> ElementList {
-        return {Label("Tank"), word, doubleWord, coil, bit, text, bar, graph, Checkers({48, 4}),
+        return {Label("Tank"),
+                word,
+                doubleWord,
+                coil,
+                bit,
+                text,
+                bar,
+                graph,
+                Checkers({48, 4}),
                 FunctionKey(F1, JumpFunction(1), {80, 48})};
     };
     Elements() = screen();
@@ -171,6 +180,32 @@ TEST_P(SimulatingInWordOrder, PasswordsGuardKeysAndRegisterEntry)
     ASSERT_TRUE(Shows({.passwordLine = {{0, 3}}, .elements = {zero}}));
     ClickKeys("2 4 6 8 ENT 6 5 5 3 9 ENT");
     EXPECT_TRUE(Receives({RegisterWrite(202, Words(1, 3))}));
+}
+
+TEST_F(Simulating, AMissingPluginIsToldAndTheNextTryFindsIt)
+{
+    Elements() = {Label("Ready")};
+    const QString path = Save(project);
+    const auto plugin = files.PathOf(kProtocolFolder, kModbusProtocolDll);
+    const auto aside = files.PathOf({}, kModbusProtocolDll);
+    std::filesystem::rename(plugin, aside);
+    Launch();
+    desktop.PressKeys("ctrl+o");
+    desktop.AwaitWindow("^Open$");
+    desktop.Type(path);
+    desktop.PressKeys("Return");
+    desktop.AwaitWindow("project.opf$");
+
+    const QString messageBox = "^Pelmo Configurator$";
+    desktop.PressKeys("alt+o s");
+    const QPoint okButton = desktop.AwaitWindow(messageBox).bottomRight() - QPoint(40, 22);
+    desktop.Click(okButton);
+    ASSERT_TRUE(Eventually([&] { return !desktop.FindWindow(messageBox); }));
+
+    std::filesystem::rename(aside, plugin);
+    desktop.AwaitWindow("project.opf$");
+    StartSimulation();
+    EXPECT_TRUE(Shows({.elements = Elements()}));
 }
 
 TEST_F(Simulating, ScreensFollowKeysAlarmsAndTheDevice)

@@ -7,11 +7,17 @@ namespace {
 constexpr int kColumns = 24;
 constexpr int kRows = 4;
 
+/// In whole pixels.
+int CellWidth(Size size)
+{
+    return size.width / kColumns;
+}
+
 void DrawRow(Surface& surface, Size size, int row, std::string_view text)
 {
     const int top = size.height * row / kRows;
     const int bottom = size.height * (row + 1) / kRows;
-    surface.DrawText({0, top, size.width, bottom}, text, size.width / kColumns, kBlack);
+    surface.DrawText({0, top, size.width, bottom}, text, CellWidth(size), kBlack);
 }
 
 void DrawErrorBox(Surface& surface, Size size, std::string_view text)
@@ -20,7 +26,7 @@ void DrawErrorBox(Surface& surface, Size size, std::string_view text)
     const Rect box{margin, size.height * 3 / 8, size.width - margin, size.height / 2};
     surface.FillRect(box, kLcd);
     surface.FrameRect(box, kBlack, 1);
-    surface.DrawText(box, text, size.width / kColumns, kBlack);
+    surface.DrawText(box, text, CellWidth(size), kBlack);
 }
 
 } // namespace

@@ -21,7 +21,20 @@ QImage Render(const PanelDisplay& display)
     // At this time the entry cursor of an element begun at the same time is visible.
     display.Draw(surface, {image.width(), image.height()}, {});
     painter.end();
-    return image.convertToFormat(QImage::Format_RGB888);
+    return image;
+}
+
+/// Smoothed edges come out a shade different at another place on the screen.
+bool LookAlike(const QImage& first, const QImage& second)
+{
+    constexpr int kTolerance = 16;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            if (std::abs(qGray(first.pixel(x, y)) - qGray(second.pixel(x, y))) > kTolerance)
+                return false;
+        }
+    }
+    return true;
 }
 
 /// Keeps a picture for whoever looks into a failure, and returns its path.
@@ -58,13 +71,19 @@ void SystemTest::Launch(const QStringList& arguments)
     desktop.AwaitWindow(kProgramTitle);
 }
 
-QString SystemTest::LaunchWith(const Project& project)
+QString SystemTest::Save(const Project& project)
 {
     QString path = folder.filePath("project.opf");
     WriteAddressListFile(files, project.m_device);
     CRZ42TextDoc document(files);
     document.NewProject(project);
     document.SaveProject(ToPath(path));
+    return path;
+}
+
+QString SystemTest::LaunchWith(const Project& project)
+{
+    QString path = Save(project);
     Launch({path});
     desktop.AwaitWindow("project.opf$");
     return path;
@@ -80,18 +99,14 @@ bool SystemTest::Exit()
 void SystemTest::StartSimulation()
 {
     desktop.PressKeys("alt+o s");
-    const bool shown = Eventually([&] {
-        m_display = FindDisplay().value_or(QRect());
-        return m_display.size() == kDisplayRect.size();
-    });
-    if (!shown)
+    if (!Eventually([&] { return FindDisplay(); }))
         throw std::runtime_error("no simulated display in " + Keep(desktop.Grab(), "desktop"));
 }
 
 void SystemTest::StopSimulation()
 {
     desktop.PressKeys("alt+o s");
-    EXPECT_TRUE(Eventually([&] { return !FindDisplay(); }));
+    EXPECT_TRUE(Eventually([&] { return !FindDisplay(); })) << Keep(desktop.Grab(), "desktop");
 }
 
 void SystemTest::ClickKeys(const std::string& legends)
@@ -110,10 +125,10 @@ void SystemTest::HoldKey(PanelKeyCode key)
 testing::AssertionResult SystemTest::Shows(const PanelDisplay& expected)
 {
     const QImage picture = Render(expected);
-    if (Eventually([&] { return desktop.Grab().copy(m_display) == picture; }))
+    if (Eventually([&] { return LookAlike(picture, desktop.Grab().copy(m_display)); }))
         return testing::AssertionSuccess();
-    return testing::AssertionFailure() << Keep(desktop.Grab(), "desktop") << " does not show "
-                                       << Keep(picture, "expected");
+    return testing::AssertionFailure()
+           << Keep(desktop.Grab(), "desktop") << " does not show " << Keep(picture, "expected");
 }
 
 testing::AssertionResult SystemTest::Receives(const std::vector<DeviceRequest>& expected)
@@ -128,19 +143,19 @@ testing::AssertionResult SystemTest::Receives(const std::vector<DeviceRequest>& 
     return testing::AssertionFailure() << "the device received " << testing::PrintToString(writes);
 }
 
-/// The display is the only thing on the desktop in its shade of green.
-std::optional<QRect> SystemTest::FindDisplay() const
+/// Nothing else below the toolbar has the display's shade of green.
+bool SystemTest::FindDisplay()
 {
     const QImage screen = desktop.Grab();
     const QRgb green = ToQt(kLcd).rgb();
-    QRect bounds;
-    for (int y = 0; y < screen.height(); ++y) {
-        for (int x = 0; x < screen.width(); ++x) {
+    m_display = {};
+    for (int y = kDisplayRect.top(); y < screen.height(); ++y) {
+        for (int x = kDisplayRect.left(); x < screen.width(); ++x) {
             if (screen.pixel(x, y) == green)
-                bounds |= QRect(x, y, 1, 1);
+                m_display |= QRect(x, y, 1, 1);
         }
     }
-    return bounds.isEmpty() ? std::nullopt : std::optional(bounds);
+    return m_display.size() == kDisplayRect.size();
 }
 
 } // namespace pelmo::test

@@ -21,7 +21,9 @@ protected:
 
     /// Starts the program and waits for its window.
     void Launch(const QStringList& arguments = {});
-    /// Saves the project with its device, starts the program on it, and returns the file's path.
+    /// Saves the project and its device into the program folder, and returns the file's path.
+    QString Save(const Project& project);
+    /// The same, and starts the program on that file.
     QString LaunchWith(const Project& project);
     /// File/Exit. True when the program then ends without a fault.
     [[nodiscard]] bool Exit();
@@ -44,7 +46,7 @@ protected:
     Desktop desktop;
 
 private:
-    std::optional<QRect> FindDisplay() const;
+    bool FindDisplay();
 
     QProcess m_program;
     QRect m_display; ///< on the desktop
