@@ -97,11 +97,6 @@ protected:
     {
         OnLoad([=](const Subject& subject) { SetRowEnabled(control, condition(subject)); });
     }
-
-    void ShowWhen(QWidget* control, const Condition& condition)
-    {
-        OnLoad([=](const Subject& subject) { SetRowVisible(control, condition(subject)); });
-    }
 };
 
 } // namespace pelmo

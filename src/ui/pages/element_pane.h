@@ -63,12 +63,10 @@ protected:
         return picker;
     }
 
-    StationIdField*
-    AddStationId(Broadcast broadcast = Broadcast::Refused,
-                 const std::function<void(Element&, int)>& set = &Element::SetStationId)
+    StationIdField* AddStationId()
     {
-        return this->Bind(this->AddRow("ID:", new StationIdField(broadcast)),
-                          &Element::GetStationId, set);
+        return this->Bind(this->AddRow("ID:", new StationIdField), &Element::GetStationId,
+                          &Element::SetStationId);
     }
 
 private:

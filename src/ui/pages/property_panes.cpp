@@ -2,8 +2,8 @@
 
 #include "ui/pages/bitmap_property_dlg.h"
 #include "ui/pages/chart_property_dlg.h"
-#include "ui/pages/function_key_property_dlg.h"
 #include "ui/pages/dynamic_text_property_dlg.h"
+#include "ui/pages/function_key_property_dlg.h"
 #include "ui/pages/light_property_dlg.h"
 #include "ui/pages/register_property_dlg.h"
 #include "ui/pages/screen_property_pane.h"
@@ -45,23 +45,27 @@ void PropertyPanes::Refresh()
 
 CPropertyDlg* PropertyPanes::MakePane(std::optional<ElementKind> kind)
 {
-    if (kind == ElementKind::FunctionKey)
+    if (!kind)
+        return new CScreenPropertyPane(m_document, widget());
+    switch (*kind) {
+    case ElementKind::FunctionKey:
         return new CFunctionKeyPropertyDlg(m_document, widget());
-    if (kind == ElementKind::Light)
+    case ElementKind::Light:
         return new CLightPropertyDlg(m_document, widget());
-    if (kind == ElementKind::StaticText)
+    case ElementKind::StaticText:
         return new CTextPropertyDlg(m_document, widget());
-    if (kind == ElementKind::Register)
+    case ElementKind::Register:
         return new CRegisterPropertyDlg(m_document, widget());
-    if (kind == ElementKind::Histogram)
+    case ElementKind::Histogram:
         return new CHistogramPropertyDlg(m_document, widget());
-    if (kind == ElementKind::Graph)
+    case ElementKind::Graph:
         return new CGraphPropertyDlg(m_document, widget());
-    if (kind == ElementKind::DynamicText)
+    case ElementKind::DynamicText:
         return new CDynamicTextPropertyDlg(m_document, widget());
-    if (kind == ElementKind::Bitmap)
-        return new CBitmapPropertyDlg(m_document, widget());
-    return new CScreenPropertyPane(m_document, widget());
+    case ElementKind::Bitmap:
+        break;
+    }
+    return new CBitmapPropertyDlg(m_document, widget());
 }
 
 } // namespace pelmo

@@ -7,16 +7,14 @@
 
 namespace pelmo {
 
-AccessLevelField::AccessLevelField(const QString& label, Qt::Orientation orientation,
-                                   QWidget* parent)
+AccessLevelField::AccessLevelField(const QString& label, QWidget* parent)
     : QWidget(parent),
       m_encrypt(new CheckField("encrypt", label, this)),
       m_keyLevel(new IndexCombo("keyLevel", this))
 {
     setObjectName("access");
     m_keyLevel->setAccessibleName("Key Level");
-    auto* box = new QBoxLayout(
-        orientation == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, this);
+    auto* box = new QHBoxLayout(this);
     box->setContentsMargins({});
     box->addWidget(m_encrypt);
     box->addWidget(m_keyLevel, 1);

@@ -12,8 +12,7 @@ class AccessLevelField : public QWidget
     Q_OBJECT
 
 public:
-    explicit AccessLevelField(const QString& label, Qt::Orientation orientation = Qt::Horizontal,
-                              QWidget* parent = nullptr);
+    explicit AccessLevelField(const QString& label, QWidget* parent = nullptr);
 
     /// How many levels the project's passwords open, 0 to 3.
     void SetLevelCount(int levelCount);

@@ -3,7 +3,6 @@
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QRadioButton>
-#include <QWheelEvent>
 
 namespace pelmo {
 
@@ -14,10 +13,9 @@ CheckField::CheckField(const QString& name, const QString& text, QWidget* parent
     connect(this, &QCheckBox::clicked, this, &CheckField::Changed);
 }
 
-IndexCombo::IndexCombo(const QString& name, QWidget* parent) : QComboBox(parent)
+IndexCombo::IndexCombo(const QString& name, QWidget* parent) : WheelNeedsFocus(parent)
 {
     setObjectName(name);
-    setFocusPolicy(Qt::StrongFocus);
     setSizeAdjustPolicy(AdjustToContents);
     connect(this, &QComboBox::activated, this, [this](int index) {
         if (std::exchange(m_index, index) != index)
@@ -38,14 +36,6 @@ void IndexCombo::SetIndex(int index)
 {
     setCurrentIndex(index);
     m_index = currentIndex();
-}
-
-void IndexCombo::wheelEvent(QWheelEvent* event)
-{
-    if (hasFocus())
-        QComboBox::wheelEvent(event);
-    else
-        event->ignore();
 }
 
 IndexRadios::IndexRadios(const QString& name, Qt::Orientation orientation, QWidget* parent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/screen.h"
+#include "ui/widgets/wheel_needs_focus.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,7 +31,7 @@ signals:
 };
 
 /// A drop-down list of texts, chosen by index; -1 is none. Choosing the same again is no change.
-class IndexCombo : public QComboBox
+class IndexCombo : public WheelNeedsFocus<QComboBox>
 {
     Q_OBJECT
 
@@ -44,9 +45,6 @@ public:
 
 signals:
     void Changed();
-
-protected:
-    void wheelEvent(QWheelEvent* event) override;
 
 private:
     QStringList m_texts;

@@ -65,12 +65,12 @@ private:
 };
 
 ElementCombo::ElementCombo(const QString& name, const AddressList& list, QWidget* parent)
-    : QComboBox(parent),
+    : WheelNeedsFocus(parent),
       m_names(new ElementNameModel(list, this))
 {
     setObjectName(name);
     setEditable(true);
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::StrongFocus); // setEditable lets the wheel take the focus
     setMaxVisibleItems(16);
 
     // Each of these would otherwise look at every name.
@@ -110,14 +110,6 @@ void ElementCombo::focusOutEvent(QFocusEvent* event)
     QComboBox::focusOutEvent(event);
     if (event->reason() != Qt::PopupFocusReason)
         OnElementNameCloseUp();
-}
-
-void ElementCombo::wheelEvent(QWheelEvent* event)
-{
-    if (hasFocus())
-        QComboBox::wheelEvent(event);
-    else
-        event->ignore();
 }
 
 /// The open list has the keyboard, but typing has to go on. True for a key that is dealt with.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/device/address_list.h"
+#include "ui/widgets/wheel_needs_focus.h"
 
 #include <QComboBox>
 
@@ -13,7 +14,7 @@ class ElementNameModel;
 /// Chooses an element of one group, from the list or by typing. Typing a whole name opens the list
 /// at it, and the name is stored when the list closes, so "D1" is not stored on the way to "D10".
 /// Any other text gives way to the stored name.
-class ElementCombo : public QComboBox
+class ElementCombo : public WheelNeedsFocus<QComboBox>
 {
     Q_OBJECT
 
@@ -35,7 +36,6 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
 
 private:
     bool OnKeyInOpenList(QKeyEvent& key);

@@ -3,7 +3,6 @@
 #include "ui/widgets/message_box.h"
 
 #include <QLineEdit>
-#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -15,13 +14,12 @@ NumberField::NumberField(const QString& name, QWidget* parent)
 }
 
 NumberField::NumberField(const QString& name, std::int64_t min, std::int64_t max, QWidget* parent)
-    : QAbstractSpinBox(parent),
+    : WheelNeedsFocus(parent),
       m_min(min),
       m_max(max),
       m_value(std::clamp<std::int64_t>(0, min, max))
 {
     setObjectName(name);
-    setFocusPolicy(Qt::StrongFocus);
     ShowStored();
     connect(lineEdit(), &QLineEdit::textEdited, this, &NumberField::OnTyped);
     connect(this, &QAbstractSpinBox::editingFinished, this, &NumberField::ShowStored);
@@ -105,14 +103,6 @@ QAbstractSpinBox::StepEnabled NumberField::stepEnabled() const
     return StepEnabled()
         .setFlag(StepUpEnabled, m_value < std::min(m_max, m_stepCeiling))
         .setFlag(StepDownEnabled, m_value > std::max(m_min, m_stepFloor));
-}
-
-void NumberField::wheelEvent(QWheelEvent* event)
-{
-    if (hasFocus())
-        QAbstractSpinBox::wheelEvent(event);
-    else
-        event->ignore();
 }
 
 QString NumberField::TextOf(std::int64_t value) const

@@ -2,6 +2,7 @@
 
 #include "core/model/element/screen_element.h"
 #include "core/support/number_text.h"
+#include "ui/widgets/wheel_needs_focus.h"
 
 #include <QAbstractSpinBox>
 
@@ -13,7 +14,7 @@ namespace pelmo {
 /// A whole number, typed or stepped, that is stored with every keystroke. A keystroke that can
 /// never lead to a number in range is refused. A text that is only on its way there, such as ""
 /// or "-", stores nothing and gives way to the stored number when the field is left.
-class NumberField : public QAbstractSpinBox
+class NumberField : public WheelNeedsFocus<QAbstractSpinBox>
 {
     Q_OBJECT
 
@@ -53,7 +54,6 @@ signals:
 
 protected:
     StepEnabled stepEnabled() const override;
-    void wheelEvent(QWheelEvent* event) override;
 
 private:
     QString TextOf(std::int64_t value) const;
