@@ -89,12 +89,6 @@ std::vector<DeviceRequest> ModbusServer::TakeWrites()
     return std::exchange(m_writes, {});
 }
 
-std::size_t ModbusServer::CountRequests()
-{
-    const std::lock_guard lock(m_mutex);
-    return m_requestCount;
-}
-
 void ModbusServer::SetFault(LineFault fault, int stationId)
 {
     const std::lock_guard lock(m_mutex);
@@ -139,7 +133,6 @@ void ModbusServer::Answer(const std::string& request)
 {
     const Clock::time_point start = Clock::now();
     std::unique_lock lock(m_mutex);
-    ++m_requestCount;
     const LineFault fault = m_faults[ByteAt(request, 0)];
     const std::string reply = Serve(request, fault);
     // The request, the 3.5 characters of silence that end it, and the reply.

@@ -37,8 +37,6 @@ public:
 
     /// The writes that were carried out since the last call.
     std::vector<DeviceRequest> TakeWrites();
-    /// The frames seen on the line so far, whether or not a station answered.
-    std::size_t CountRequests();
 
     void SetFault(LineFault fault, int stationId = 1);
     /// Makes each exchange last as long as on a line of this speed with ten bits to the byte.
@@ -61,7 +59,6 @@ private:
     std::map<int, ModbusStation> m_stations;
     std::map<int, LineFault> m_faults;
     std::vector<DeviceRequest> m_writes;
-    std::size_t m_requestCount = 0;
     std::chrono::nanoseconds m_byteTime{};
     std::optional<PseudoTerminal> m_line;
     std::jthread m_thread;
