@@ -9,7 +9,6 @@
 #include "support/core/samples.h"
 #include "support/device/modbus_server.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -81,15 +80,7 @@ void PollPass(benchmark::State& state)
 }
 
 // Long replies, and the shortest ones, where the cost of each exchange weighs most.
-BENCHMARK(PollPass)->ArgName("spacing")->Arg(2)->Arg(12)->UseRealTime()->MinTime(3)->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(PollPass)->ArgName("spacing")->Arg(2)->Arg(12)->UseRealTime()->MinTime(3)->Repetitions(1);
 
 } // namespace
 } // namespace pelmo::test
-
-int main(int argc, char** argv)
-{
-    const QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-}

@@ -1,7 +1,6 @@
 #include "support/system/desktop.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -44,6 +43,13 @@ Desktop::Desktop()
         Require(alive, "Xvfb does not start: " + m_server.readAllStandardError());
     }
     m_display = ":" + m_server.readLine().trimmed();
+
+    // The frame buffer is a window dump, which ends with the pixels at 32 bits each.
+    const qint64 size = qint64{4} * kScreenSize.width() * kScreenSize.height();
+    Require(m_frameBuffer.open(QIODevice::ReadOnly), "no frame buffer");
+    const uchar* pixels = m_frameBuffer.map(m_frameBuffer.size() - size, size);
+    Require(pixels != nullptr, "the frame buffer cannot be mapped");
+    m_screen = QImage(pixels, kScreenSize.width(), kScreenSize.height(), QImage::Format_RGB32);
 }
 
 Desktop::~Desktop()
@@ -101,7 +107,8 @@ void Desktop::Type(const QString& text) const
 
 void Desktop::MouseDown(QPoint point) const
 {
-    Xdotool({"mousemove", QString::number(point.x()), QString::number(point.y()), "mousedown", "1"});
+    Xdotool(
+        {"mousemove", QString::number(point.x()), QString::number(point.y()), "mousedown", "1"});
 }
 
 void Desktop::MouseUp() const
@@ -117,15 +124,8 @@ void Desktop::Click(QPoint point) const
 
 QImage Desktop::Grab() const
 {
-    // The frame buffer is a window dump, which ends with the pixels at 32 bits each.
-    QImage image(kScreenSize, QImage::Format_RGB32);
-    QFile dump(m_folder.filePath("Xvfb_screen0"));
-    const qint64 size = image.sizeInBytes();
-    Require(dump.open(QIODevice::ReadOnly) && dump.seek(dump.size() - size) &&
-                dump.read(reinterpret_cast<char*>(image.bits()), size) == size,
-            "no frame buffer");
     // This leaves out the unused byte of each pixel.
-    return image.convertToFormat(QImage::Format_RGB888);
+    return m_screen.convertToFormat(QImage::Format_RGB888);
 }
 
 QString Desktop::FindWindowId(const QString& title) const

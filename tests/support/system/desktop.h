@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -35,6 +36,8 @@ public:
     void MouseUp() const;
     void Click(QPoint point) const;
 
+    /// The frame buffer itself, which changes as the programs draw.
+    const QImage& GetScreen() const { return m_screen; }
     QImage Grab() const;
 
 private:
@@ -46,6 +49,8 @@ private:
     QTemporaryDir m_folder; ///< holds the frame buffer and the profile
     QProcess m_server;
     QString m_display;
+    QFile m_frameBuffer{m_folder.filePath("Xvfb_screen0")};
+    QImage m_screen;
 };
 
 } // namespace pelmo::test
