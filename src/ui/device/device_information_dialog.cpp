@@ -21,17 +21,17 @@ CDeviceInformationDlg::CDeviceInformationDlg(FileSystem& files, const BareName& 
       m_highFront(new RadioGroup<bool>(
           "wordOrder", {{false, "Low Word Front"}, {true, "High Word Front "}}, Qt::Horizontal))
 {
-    auto* bufferLabel = new QLabel("The size of Commnication buffer:");
+    auto* bufferLabel = new QLabel("The size of Commnication &buffer:");
     bufferLabel->setBuddy(m_bufferLength);
     auto* buffer = new QHBoxLayout;
     buffer->addWidget(m_bufferLength, 1);
     buffer->addWidget(new QLabel("Byte"));
 
     auto* form = new QFormLayout;
-    form->addRow("Device Name:", m_name);
-    form->addRow("Protocol Select:", m_protocol);
+    form->addRow("Device &Name:", m_name);
+    form->addRow("&Protocol Select:", m_protocol);
     form->addRow(bufferLabel, buffer);
-    form->addRow(GroupBox("Display Format Of 32Bit--Register", {m_highFront}));
+    form->addRow(GroupBox("Display &Format Of 32Bit--Register", {m_highFront}));
     SetContents(form);
 
     const DeviceInformation defaults;

@@ -48,7 +48,7 @@ QString Summary(const SerialParameters& parameters)
 
 void AddPortRow(QGridLayout& grid, int row, const QString& port, SerialParameters& parameters)
 {
-    auto* label = new QLabel(port + ":");
+    auto* label = new QLabel("&" + port + ":");
     auto* summary = new QLabel(Summary(parameters));
     QPushButton* set = CreateButton("set" + port, "Set. . .");
     label->setBuddy(set);
@@ -75,9 +75,9 @@ CNewAndSelectDeviceDlg::CNewAndSelectDeviceDlg(const Project& start, FileSystem&
       m_defaultPort(new PortRadios),
       m_defaultStationId(new StationIdField)
 {
-    auto* deviceLabel = new QLabel("Device:");
+    auto* deviceLabel = new QLabel("&Device:");
     deviceLabel->setBuddy(m_device);
-    QPushButton* newDevice = CreateButton("newDevice", "New Device. . .");
+    QPushButton* newDevice = CreateButton("newDevice", "&New Device. . .");
     auto* deviceRow = new QHBoxLayout;
     deviceRow->addWidget(deviceLabel);
     deviceRow->addWidget(m_device, 1);
@@ -86,8 +86,8 @@ CNewAndSelectDeviceDlg::CNewAndSelectDeviceDlg(const Project& start, FileSystem&
     auto* grid = new QGridLayout;
     grid->addLayout(deviceRow, 0, 0, 1, 2);
     grid->addWidget(CreatePortBox(), 1, 0, 1, 2);
-    grid->addWidget(GroupBox("Default option", {m_defaultPort}), 2, 0);
-    grid->addWidget(GroupBox("Default ID", {m_defaultStationId, new QLabel("1-255")}), 2, 1);
+    grid->addWidget(GroupBox("Default &option", {m_defaultPort}), 2, 0);
+    grid->addWidget(GroupBox("Default &ID", {m_defaultStationId, new QLabel("1-255")}), 2, 1);
     SetContents(grid);
 
     AddUnlistedDevices();

@@ -49,7 +49,7 @@ CNewElementDlg::CNewElementDlg(const std::vector<ElementGroup>& groups, std::siz
       m_note(new QLabel),
       m_address(FilteredField("address", IsAddressFieldText, Letters::UpperCase)),
       m_position(new NumberField("position", 0, kMaxPosition)),
-      m_batchNew(new CheckField("batchNew", "Batch New")),
+      m_batchNew(new CheckField("batchNew", "&Batch New")),
       m_batchBox(new QGroupBox("Batch New Set")),
       m_base(new RadioGroup<int>("base", {{8, "OCTAL"}, {10, "DECIMALIST"}, {16, "HEX"}},
                                  Qt::Horizontal)),
@@ -100,11 +100,11 @@ void CNewElementDlg::CreateLayout()
     m_note->setObjectName("note");
     FillBatchBox();
     auto* form = new QFormLayout;
-    form->addRow("Element Group:", m_group);
-    form->addRow("Element Name:", m_name);
+    form->addRow("Element &Group:", m_group);
+    form->addRow("Element &Name:", m_name);
     form->addRow(QString(), m_note);
-    form->addRow("Address(0x):", m_address);
-    form->addRow("Position:After Number:", m_position);
+    form->addRow("&Address(0x):", m_address);
+    form->addRow("&Position:After Number:", m_position);
     form->addRow(m_batchNew);
     form->addRow(m_batchBox);
     SetContents(form);
@@ -113,10 +113,10 @@ void CNewElementDlg::CreateLayout()
 void CNewElementDlg::FillBatchBox()
 {
     auto* form = new QFormLayout(m_batchBox);
-    form->addRow("Element Number Type", m_base);
-    form->addRow("Start Element Name Number", m_startNumber);
-    form->addRow("New Element Amount", m_amount);
-    form->addRow("Address Interval", m_interval);
+    form->addRow("Element Number &Type", m_base);
+    form->addRow("&Start Element Name Number", m_startNumber);
+    form->addRow("New Element A&mount", m_amount);
+    form->addRow("Address &Interval", m_interval);
 }
 
 void CNewElementDlg::OnBatchNew()

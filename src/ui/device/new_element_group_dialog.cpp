@@ -45,12 +45,12 @@ CNewElementGroupDlg::CNewElementGroupDlg(const std::vector<ElementGroup>& groups
                                Qt::Vertical)),
       m_commandBox(GroupBox(kCoilQuestion, {m_coilCommands, m_bitSingleWrite, m_wordSingleWrite},
                             QBoxLayout::TopToBottom)),
-      m_intervalLabel(new QLabel("Interval of 32Bit Register:")),
+      m_intervalLabel(new QLabel("&Interval of 32Bit Register:")),
       m_interval(new NumberField("interval", 1, 2))
 {
     auto* form = new QFormLayout;
-    form->addRow("Element Group Name:", m_name);
-    form->addRow("Element Property:", m_width);
+    form->addRow("Element Group &Name:", m_name);
+    form->addRow("Element &Property:", m_width);
     form->addRow(m_commandBox);
     form->addRow(m_intervalLabel, m_interval);
     SetContents(form);

@@ -16,15 +16,16 @@ CPresetDynamicTextDlg::CPresetDynamicTextDlg(CRZ42TextDoc& document, QWidget* pa
     : OkCancelDialog("Preset Dynamic Text", parent),
       m_document(document),
       m_presets(document.GetDevice().m_presetDynamicTexts),
-      m_picker(new BindingPicker(document.GetDevice(),
-                                 {.widths = {ElementWidth::Bit, ElementWidth::Word}, .typeLabel = "Type:"})),
+      m_picker(new BindingPicker(
+          document.GetDevice(),
+          {.widths = {ElementWidth::Bit, ElementWidth::Word}, .typeLabel = "Ty&pe:"})),
       m_mode(new ChoiceCombo<NumberFormat>("mode", NumberFormatChoices())),
       m_list(new CValueListCtrl(TextPresetDraft::kRows))
 {
     m_list->setMinimumSize(380, 300);
     auto* form = new QFormLayout;
     form->addRow(m_picker);
-    form->addRow("Mode:", m_mode);
+    form->addRow("&Mode:", m_mode);
     form->addRow(m_list);
     SetContents(form);
     AlignLabels(*this);

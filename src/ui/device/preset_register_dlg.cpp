@@ -20,8 +20,8 @@ CPresetRegisterDlg::CPresetRegisterDlg(CRZ42TextDoc& document, QWidget* parent)
       m_presets(document.GetDevice().m_presetRegisters),
       m_binding(new BindingPicker(document.GetDevice(),
                                   {.widths = {ElementWidth::Word, ElementWidth::Dword},
-                                   .typeLabel = "Type:",
-                                   .groupLabel = "GroupName:"})),
+                                   .typeLabel = "Ty&pe:",
+                                   .groupLabel = "&GroupName:"})),
       m_registerCount(new NumberField("registerNum", 1, 2)),
       m_format(new ChoiceCombo<NumberFormat>("mode", NumberFormatChoices())),
       m_digits(new DigitFields),
@@ -49,15 +49,15 @@ void CPresetRegisterDlg::LayOut()
     auto* address = new QWidget;
     auto* form = new QFormLayout(address);
     form->addRow(m_binding);
-    form->addRow("Register Num:", m_registerCount);
-    form->addRow("Mode:", m_format);
+    form->addRow("&Register Num:", m_registerCount);
+    form->addRow("&Mode:", m_format);
     AlignLabels(*address);
     columns->addWidget(address);
 
     auto* settings = new QVBoxLayout;
     columns->addLayout(settings);
     settings->addWidget(Boxed("Register Property", m_digits));
-    settings->addWidget(Boxed("Limit Set", m_limits));
+    settings->addWidget(Boxed("&Limit Set", m_limits));
 
     auto* contents = new QVBoxLayout;
     contents->addWidget(box);

@@ -24,14 +24,14 @@ ChartPane::ChartPane(CRZ42TextDoc& document, const QString& title, QWidget* pare
     const auto addEnd = [this](const QString& label, std::uint32_t CChartElement::*value) {
         return AddValue(label, &CChartElement::GetNumberType, value, Assign(value));
     };
-    m_fullValue = addEnd("Full Value:", &CChartElement::m_fullValue);
-    m_zeroValue = addEnd("Zero Value:", &CChartElement::m_zeroValue);
+    m_fullValue = addEnd("F&ull Value:", &CChartElement::m_fullValue);
+    m_zeroValue = addEnd("&Zero Value:", &CChartElement::m_zeroValue);
 }
 
 CHistogramPropertyDlg::CHistogramPropertyDlg(CRZ42TextDoc& document, QWidget* parent)
     : ChartPane(document, "Histogram Property", parent)
 {
-    AddChoice<BarDirection>("Direction:",
+    AddChoice<BarDirection>("&Direction:",
                             {{BarDirection::Upwards, "Upwards"},
                              {BarDirection::Downwards, "Downwards"},
                              {BarDirection::Leftwards, "Leftwards"},
@@ -46,12 +46,12 @@ CHistogramPropertyDlg::CHistogramPropertyDlg(CRZ42TextDoc& document, QWidget* pa
 CGraphPropertyDlg::CGraphPropertyDlg(CRZ42TextDoc& document, QWidget* parent)
     : ChartPane(document, "Graph Property", parent)
 {
-    NumberField* points = AddMeasure("Data Collection:", "Point", kMinGraphPoints, kPanelWidth,
+    NumberField* points = AddMeasure("Data &Collection:", "Point", kMinGraphPoints, kPanelWidth,
                                      &CChartElement::m_points, ChangePoints);
     OnLoad([points](const CChartElement& graph) {
         points->SetRange(kMinGraphPoints, MostPoints(graph));
     });
-    AddMeasure("Timing Interval:", "Second", 1, kMaxTimingInterval,
+    AddMeasure("Timing Interva&l:", "Second", 1, kMaxTimingInterval,
                &CChartElement::m_timingInterval, Assign(&CChartElement::m_timingInterval));
 }
 

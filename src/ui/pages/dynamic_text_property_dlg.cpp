@@ -12,8 +12,8 @@ CDynamicTextPropertyDlg::CDynamicTextPropertyDlg(CRZ42TextDoc& document, QWidget
 {
     AddCoordinates();
     AddGroup("Speciality");
-    AddCheck("Double", &CTextElement::IsDoubleSize, SetTextDouble);
-    AddCheck("Reverse", &CTextElement::IsReverse, &CTextElement::SetReverse);
+    AddCheck("&Double", &CTextElement::IsDoubleSize, SetTextDouble);
+    AddCheck("&Reverse", &CTextElement::IsReverse, &CTextElement::SetReverse);
 
     AddColumn();
     AddGroup("Coil");
@@ -22,12 +22,12 @@ CDynamicTextPropertyDlg::CDynamicTextPropertyDlg(CRZ42TextDoc& document, QWidget
                    BindDynamicText(text, binding, document.GetDevice());
                });
     AddStationId();
-    AddGroup("Mode");
+    AddGroup("&Mode");
     Bind(AddRow({}, new NumberFormatField), &CTextElement::GetNumberFormat,
          &CTextElement::SetNumberFormat);
 
     AddWideColumn();
-    AddGroup("Show Text");
+    AddGroup("&Show Text");
     AddValueList();
 }
 

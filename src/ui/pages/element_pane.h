@@ -30,15 +30,15 @@ protected:
     void AddCoordinates()
     {
         this->AddGroup("Coordinates");
-        AddCoordinate("X:", &Point::x);
-        AddCoordinate("Y:", &Point::y);
+        AddCoordinate("&X:", &Point::x);
+        AddCoordinate("&Y:", &Point::y);
     }
 
     /// The box "Size" with "width" and "height". The setter takes the whole new size.
     void AddSize(Size min, const std::function<void(Element&, Size)>& resize = Resize)
     {
         this->AddGroup("Size");
-        AddExtent("Width:", &Size::width, min.width, kPanelWidth, resize);
+        AddExtent("&Width:", &Size::width, min.width, kPanelWidth, resize);
         AddExtent("Height:", &Size::height, min.height, kPanelHeight, resize);
     }
 
@@ -65,7 +65,7 @@ protected:
 
     StationIdField* AddStationId()
     {
-        return this->Bind(this->AddRow("ID:", new StationIdField), &Element::GetStationId,
+        return this->Bind(this->AddRow("&ID:", new StationIdField), &Element::GetStationId,
                           &Element::SetStationId);
     }
 

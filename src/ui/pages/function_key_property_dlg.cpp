@@ -28,14 +28,14 @@ void CFunctionKeyPropertyDlg::AddLook()
         EnableWhen(AddCheck(text, shows, set), std::not_fn(&Key::IsHide));
     };
     addUnlessHidden("Hand", &Key::IsHand, SetKeyHand);
-    addUnlessHidden("Double", &Key::IsDouble, SetKeyDouble);
-    addUnlessHidden("Reverse", &Key::IsReverse, &Key::SetReverse);
+    addUnlessHidden("&Double", &Key::IsDouble, SetKeyDouble);
+    addUnlessHidden("&Reverse", &Key::IsReverse, &Key::SetReverse);
     AddCheck("Hide", &Key::IsHide, SetKeyHide);
 }
 
 void CFunctionKeyPropertyDlg::AddKeyList()
 {
-    auto* list = AddRow("KEY:", new ChoiceCombo<PanelKeyCode>("key", {}));
+    auto* list = AddRow("&KEY:", new ChoiceCombo<PanelKeyCode>("key", {}));
     list->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     OnLoad([this, list](const Key& key) {
         const CRZ42TextDoc& document = GetDocument();

@@ -9,7 +9,7 @@ CLightPropertyDlg::CLightPropertyDlg(CRZ42TextDoc& document, QWidget* parent)
 {
     AddCoordinates();
     AddGroup("Speciality");
-    AddCheck("Double", IsDoubleLight, SetLightDouble);
+    AddCheck("&Double", IsDoubleLight, SetLightDouble);
 
     AddColumn();
     AddGroup("Coil");
@@ -19,11 +19,12 @@ CLightPropertyDlg::CLightPropertyDlg(CRZ42TextDoc& document, QWidget* parent)
 
     AddColumn();
     AddGroup("Show");
-    AddChoice<LampShape>("Shape:",
-                         {{LampShape::Round, "Rotundity"}, {LampShape::Square, "Squareness"}},
-                         &CLightElement::GetShape, &CLightElement::SetShape);
+    AddChoice<LampShape>(
+        "&Shape:", {{LampShape::Round, "Rotundity"}, {LampShape::Square, "Squareness"}},
+        &CLightElement::GetShape, &CLightElement::SetShape);
     AddChoice<LampLogic>(
-        "Logic:", {{LampLogic::Positive, "Positive Logic"}, {LampLogic::Negative, "Negative Logic"}},
+        "&Logic:",
+        {{LampLogic::Positive, "Positive Logic"}, {LampLogic::Negative, "Negative Logic"}},
         &CLightElement::GetLogic, &CLightElement::SetLogic);
 }
 

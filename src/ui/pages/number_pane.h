@@ -33,10 +33,10 @@ protected:
         });
     }
 
-    /// The box "Mode".
+    /// The box "&Mode".
     void AddNumberFormat()
     {
-        this->AddGroup("Mode");
+        this->AddGroup("&Mode");
         this->Bind(
             this->AddRow({}, new NumberFormatField), &Element::GetNumberFormat,
             [](Element& element, NumberFormat format) { ChangeNumberFormat(element, format); });

@@ -57,7 +57,7 @@ QString CPropertyDlg::NameOf(const QString& label)
 {
     static const QRegularExpression kSeparators("\\W+");
     QString name;
-    for (const QString& word : label.toLower().split(kSeparators, Qt::SkipEmptyParts))
+    for (const QString& word : label.toLower().remove('&').split(kSeparators, Qt::SkipEmptyParts))
         name += name.isEmpty() ? word : word.front().toUpper() + word.mid(1);
     return name;
 }

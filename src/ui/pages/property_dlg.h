@@ -38,7 +38,7 @@ protected:
         return control;
     }
 
-    /// The object name for a label: "Register Num:" gives "registerNum".
+    /// The object name for a label: "Element &Name:" gives "elementName".
     static QString NameOf(const QString& label);
 
     /// Loaders run in the order in which they were added.

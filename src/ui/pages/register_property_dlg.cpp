@@ -12,8 +12,8 @@ CRegisterPropertyDlg::CRegisterPropertyDlg(CRZ42TextDoc& document, QWidget* pare
 {
     AddCoordinates();
     AddGroup("Speciality");
-    AddCheck("Double", &CRegisterElement::IsDouble, ChangeDouble);
-    AddCheck("Reverse", &CRegisterElement::IsReverse, &CRegisterElement::SetReverse);
+    AddCheck("&Double", &CRegisterElement::IsDouble, ChangeDouble);
+    AddCheck("&Reverse", &CRegisterElement::IsReverse, &CRegisterElement::SetReverse);
 
     AddColumn();
     AddRegister([&document](CRegisterElement& element, const DeviceBinding& binding) {
@@ -28,7 +28,7 @@ CRegisterPropertyDlg::CRegisterPropertyDlg(CRZ42TextDoc& document, QWidget* pare
 
     AddColumn();
     AddNumberFormat();
-    AddGroup("Show");
+    AddGroup("&Show");
     Bind(AddRow({}, new DigitFields), GetSettings, SetSettings);
     AddGroup("Indent Manner");
     AddRadios<IndentManner>(
@@ -42,7 +42,7 @@ CRegisterPropertyDlg::CRegisterPropertyDlg(CRZ42TextDoc& document, QWidget* pare
 
 void CRegisterPropertyDlg::AddLimitSet()
 {
-    AddGroup("Limit Set");
+    AddGroup("&Limit Set");
     AddCheck("Set", &CRegisterElement::IsSettable,
              [this](CRegisterElement& element, bool settable) {
                  ChangeSettable(element, settable, GetDocument().GetCurElements());
@@ -65,7 +65,7 @@ void CRegisterPropertyDlg::AddKeyLevel()
         access->SetLevelCount(GetDocument().GetProject().GetPasswordLevelCount());
     });
     Bind(access, &CRegisterElement::m_access, Assign(&CRegisterElement::m_access));
-    EnableWhen(AddRow({}, Boxed("Key Level", access)), &CRegisterElement::IsSettable);
+    EnableWhen(AddRow({}, Boxed("&Key Level", access)), &CRegisterElement::IsSettable);
 }
 
 } // namespace pelmo

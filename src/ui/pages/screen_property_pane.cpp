@@ -12,16 +12,16 @@ CScreenPropertyPane::CScreenPropertyPane(CRZ42TextDoc& document, QWidget* parent
         box->setTitle("Screen Num:" + QString::number(screen.number));
     });
     auto* description =
-        AddRow("Screen Description:", new TextField("screenDescription", kMaxDescriptionBytes));
+        AddRow("&Screen Description:", new TextField("screenDescription", kMaxDescriptionBytes));
     description->setMinimumWidth(220);
     Bind(description, &ScreenRecord::description, Assign(&ScreenRecord::description));
-    AddNumber("'Up'Key To Screen:", 1, kMaxScreenNumber, &ScreenRecord::upScreen,
+    AddNumber("'&Up'Key To Screen:", 1, kMaxScreenNumber, &ScreenRecord::upScreen,
               Assign(&ScreenRecord::upScreen));
-    AddNumber("'Down'Key To Screen:", 1, kMaxScreenNumber, &ScreenRecord::downScreen,
+    AddNumber("'&Down'Key To Screen:", 1, kMaxScreenNumber, &ScreenRecord::downScreen,
               Assign(&ScreenRecord::downScreen));
 
     AddColumn();
-    AddGroup("Port");
+    AddGroup("&Port");
     Bind(AddRow({}, new PortRadios(Qt::Vertical)), &ScreenRecord::port,
          Assign(&ScreenRecord::port));
 }

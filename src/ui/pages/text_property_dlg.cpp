@@ -10,12 +10,12 @@ CTextPropertyDlg::CTextPropertyDlg(CRZ42TextDoc& document, QWidget* parent)
 {
     AddCoordinates();
     AddGroup("Speciality");
-    AddCheck("Double", &CTextElement::IsDoubleSize, SetTextDouble);
-    AddCheck("Reverse", &CTextElement::IsReverse, &CTextElement::SetReverse);
+    AddCheck("&Double", &CTextElement::IsDoubleSize, SetTextDouble);
+    AddCheck("&Reverse", &CTextElement::IsReverse, &CTextElement::SetReverse);
 
     AddColumn();
     AddGroup("Text");
-    auto* text = AddRow("Text Content:", new TextField("textContent", 0));
+    auto* text = AddRow("Text &Content:", new TextField("textContent", 0));
     text->setMinimumWidth(280);
     OnLoad([text](const CTextElement& element) { text->SetMaxBytes(MaxTextBytes(element)); });
     Bind(text, &CTextElement::GetText, SetStaticText);

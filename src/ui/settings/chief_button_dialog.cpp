@@ -47,7 +47,7 @@ QLayout* CChiefButtonDlg::MakeKeyRow()
         connect(button, &QPushButton::clicked, this, onClick);
         row->addWidget(button);
     };
-    addButton("new", "&New", &CChiefButtonDlg::OnNewButton);
+    addButton("new", "Ne&w", &CChiefButtonDlg::OnNewButton);
     addButton("delete", "&Delete", &CChiefButtonDlg::OnDeleteButton);
     row->addStretch();
     return row;

@@ -13,7 +13,7 @@ CChiefKeyTypeDlg::CChiefKeyTypeDlg(const std::vector<PanelKeyCode>& keys, QWidge
 {
     m_key->SetIndex(0);
     auto* box = new QGroupBox("Key Select", this);
-    (new QFormLayout(box))->addRow("KEY:", m_key);
+    (new QFormLayout(box))->addRow("&KEY:", m_key);
 
     auto* rows = new QVBoxLayout;
     rows->addStrut(280); // room for the title

@@ -17,9 +17,9 @@ public:
     struct Options
     {
         std::vector<ElementWidth> widths;
-        QString typeLabel = "TYPE:"; ///< empty to leave the row out
-        QString groupLabel = "Group Name:";
-        QString elementLabel = "Element Name:";
+        QString typeLabel = "TY&PE:"; ///< empty to leave the row out
+        QString groupLabel = "&Group Name:";
+        QString elementLabel = "Element &Name:";
         bool warnOfModelSpecificGroups = false;
     };
 

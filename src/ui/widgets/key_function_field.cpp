@@ -75,9 +75,9 @@ KeyFunctionField::KeyFunctionField(KeyOwner owner, const Project& project, QWidg
     setObjectName("function");
     const Wording wording =
         owner == KeyOwner::FunctionKey
-            ? Wording{"Screen", "Register", "Adding Or Subtract Value Set", "U/L Limit:"}
+            ? Wording{"Screen", "Register", "Adding Or Subtract Value Set", "&U/L Limit:"}
             : Wording{"Screen Jump", "Set Register", "Set Value Of Adding Or Subtract",
-                      "U/D Limit:"};
+                      "&U/D Limit:"};
 
     m_kind = new RadioGroup<FunctionKind>("kind",
                                           {{FunctionKind::Screen, wording.screen},
@@ -88,7 +88,7 @@ KeyFunctionField::KeyFunctionField(KeyOwner owner, const Project& project, QWidg
                                           Qt::Horizontal, this);
     m_kind->layout()->setSpacing(kColumnGap);
     MakeKindBox(wording);
-    auto* accessBox = new QGroupBox("Key Level", this);
+    auto* accessBox = new QGroupBox("Key &Level", this);
     m_access = new AccessLevelField("Encrypt");
     (new QVBoxLayout(accessBox))->addWidget(m_access, 0, Qt::AlignLeft);
 
@@ -127,7 +127,7 @@ QWidget* KeyFunctionField::MakeJumpPage()
     QHBoxLayout* columns = MakeColumns(page);
     m_jumpScreen = new NumberField("jumpScreen", 1, kMaxScreenNumber);
     m_jumpScreen->SetRangeMessage("Please input an int between 0 and 65535!");
-    AddForm(*columns)->addRow("Jump To Screen:", m_jumpScreen);
+    AddForm(*columns)->addRow("&Jump To Screen:", m_jumpScreen);
     columns->addStretch(2);
     return page;
 }
@@ -143,7 +143,7 @@ QWidget* KeyFunctionField::MakeDevicePage(const Wording& wording)
     address->addRow(m_binding);
     m_stationId = new StationIdField;
     m_stationId->SetRangeMessage(msg::kStationIdOutOfRange);
-    address->addRow("ID:", m_stationId);
+    address->addRow("&ID:", m_stationId);
     AlignLabels(*address->parentWidget());
 
     m_writePages = new QStackedLayout;
@@ -169,9 +169,9 @@ QWidget* KeyFunctionField::MakeRegisterPage(const Wording& wording)
     m_registerCount = new NumberField("registerNum", 1, 2);
     m_parameter = MakeValueField("parameter");
     m_registerRows = AddForm(*columns);
-    m_registerRows->addRow("Number Format:", m_numberFormat);
+    m_registerRows->addRow("Number For&mat:", m_numberFormat);
     m_registerRows->addRow("Register Num:", m_registerCount);
-    m_registerRows->addRow("Parameter:", m_parameter);
+    m_registerRows->addRow("P&arameter:", m_parameter);
 
     m_stepBox = new QGroupBox(wording.stepBox);
     QSizePolicy keepsRoom = m_stepBox->sizePolicy();
@@ -181,7 +181,7 @@ QWidget* KeyFunctionField::MakeRegisterPage(const Wording& wording)
     m_step = MakeValueField("step");
     m_limit = MakeValueField("limit");
     auto* stepRows = new QFormLayout(m_stepBox);
-    stepRows->addRow("A/S Value:", m_step);
+    stepRows->addRow("A/&S Value:", m_step);
     stepRows->addRow(wording.limit, m_limit);
     return page;
 }
