@@ -24,4 +24,16 @@ std::vector<AlarmTextBlock> BuildAlarmBlocks(const std::vector<AlarmSection>& se
     return blocks;
 }
 
+std::optional<DeviceAddress> PanelSystemSettings::FindReportRegister(const AddressList& list) const
+{
+    auto address = list.Resolve(m_altRegister);
+    if (!address)
+        return std::nullopt;
+    const auto& items = list.Groups()[address->groupIndex].items;
+    if (++address->elementIndex == items.size())
+        return std::nullopt;
+    address->address = items[address->elementIndex].address;
+    return address->FitsFrame() ? address : std::nullopt;
+}
+
 } // namespace pelmo

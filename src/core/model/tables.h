@@ -138,6 +138,8 @@ struct PanelSystemSettings
     StoredAddress m_unusedAltAddress;
 
     bool UsesAlternation() const { return m_autoChangeScreen || m_reportCurScreen; }
+    /// The element that follows the alternation register in its group.
+    std::optional<DeviceAddress> FindReportRegister(const AddressList& list) const;
 
     bool operator==(const PanelSystemSettings&) const = default;
 };

@@ -51,19 +51,6 @@ struct AlarmRead
     int firstBit;
 };
 
-/// The element that follows the alternation register in its group.
-std::optional<DeviceAddress> ReportAddress(const Project& project)
-{
-    auto address = project.GetAddressList().Resolve(project.m_settings.m_altRegister);
-    if (!address)
-        return std::nullopt;
-    const auto& items = project.GetAddressList().Groups()[address->groupIndex].items;
-    if (++address->elementIndex == items.size())
-        return std::nullopt;
-    address->address = items[address->elementIndex].address;
-    return address->FitsFrame() ? address : std::nullopt;
-}
-
 } // namespace
 
 Poller::Poller(PanelState& panel, DeviceLink& link, const SimulationHost& host,
@@ -126,7 +113,7 @@ bool Poller::FollowAlternation()
 bool Poller::ReportScreen()
 {
     const PanelSystemSettings& settings = m_panel.GetProject().m_settings;
-    const auto address = ReportAddress(m_panel.GetProject());
+    const auto address = settings.FindReportRegister(m_panel.GetProject().GetAddressList());
     if (!settings.m_reportCurScreen || !address)
         return true;
     const RegisterTarget target = m_panel.TargetOf(settings.m_altStationId, *address);

@@ -55,6 +55,17 @@ inline constexpr char kChiefLimitBelowStep[] =
 
 // Panel-wide tables
 inline constexpr char kSetPasswordFirst[] = "Please set password first!";
+inline constexpr char kCommTimeError[] = "Communication time error!";
+inline constexpr char kOvertimeError[] = "Overtime time error!";
+inline constexpr char kSettingScreenRange[] = "Please input an int between 0 and 65535!";
+inline constexpr char kAddressBeyondList[] = "The address beyond of address list!";
+inline constexpr char kAddressNotSuccessive[] =
+    "Address isn't successional,please edit other sections!";
+inline constexpr char kTooManyAlarms[] =
+    "The maximal alarm num is  thirty-two,please select other sections!";
+inline constexpr char kAlarmKeyTaken[] =
+    "Alarms need the ALM key. Please take it off the function key or chief button first!";
+inline constexpr char kTooManyCopyTargets[] = "Have arrived maximal group number!";
 
 // The simulator
 inline constexpr char kDllFileError[] = "DLL file error!";

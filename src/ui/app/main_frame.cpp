@@ -10,6 +10,7 @@
 #include "ui/app/status_bar.h"
 #include "ui/device/address_list_dialog.h"
 #include "ui/device/new_and_select_device_dialog.h"
+#include "ui/settings/alarm_list_dialog.h"
 #include "ui/widgets/message_box.h"
 #include "ui/workspace/project_tree.h"
 #include "ui/workspace/view.h"
@@ -80,17 +81,14 @@ void CMainFrame::OpenProject(const QString& path)
         m_files.LoadProject(path);
 }
 
-void CMainFrame::SetAlarmListOpen(bool open)
-{
-    m_state.alarmListOpen = open;
-    UpdateCommands();
-}
-
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    event->setAccepted(m_files.SaveModified());
-    if (event->isAccepted())
-        m_simulation.Stop();
+    event->setAccepted((!m_alarmList || m_alarmList->SaveModified()) && m_files.SaveModified());
+    if (!event->isAccepted())
+        return;
+    if (m_alarmList)
+        m_alarmList->reject();
+    m_simulation.Stop();
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
@@ -133,6 +131,13 @@ void CMainFrame::UpdateCommands()
     m_commands.Update();
     m_tree->setEnabled(OnUpdateWorkspaceCommand(m_state));
     m_tree->EnableAddressList(OnUpdateDeviceCommand(m_state));
+}
+
+void CMainFrame::SetAlarmList(CAlarmListDlg* dialog)
+{
+    m_alarmList = dialog;
+    m_state.alarmListOpen = dialog != nullptr;
+    UpdateCommands();
 }
 
 void CMainFrame::OnSelectDevice()
@@ -182,6 +187,15 @@ void CMainFrame::OnSimulate()
     m_view->setFocus();
     m_simulation.Start(
         MakeDeviceLinkOpener(m_document.GetFiles(), m_document.GetProject(), m_pcPort));
+}
+
+void CMainFrame::OnAlarmList()
+{
+    auto* dialog = new CAlarmListDlg(m_document, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::finished, this, [this] { SetAlarmList(nullptr); });
+    SetAlarmList(dialog);
+    dialog->show();
 }
 
 void CMainFrame::OnAppAbout()

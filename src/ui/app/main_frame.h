@@ -8,6 +8,7 @@
 
 namespace pelmo {
 
+class CAlarmListDlg;
 class CProjectTreeCtrl;
 class StatusBar;
 
@@ -20,8 +21,6 @@ public:
 
     /// Opens a project as File/Open would, provided that command is enabled.
     void OpenProject(const QString& path);
-    /// Disables what may not happen beside the modeless Alarm List.
-    void SetAlarmListOpen(bool open);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -50,12 +49,15 @@ private:
 
     void ShowProject();
     void UpdateCommands();
+    /// Disables what may not happen beside the modeless Alarm List. Null once that has closed.
+    void SetAlarmList(CAlarmListDlg* dialog);
 
     void OnSelectDevice();
     void OnSelectPort();
     void OnWrite();
     void OnRead();
     void OnSimulate();
+    void OnAlarmList();
     void OnAppAbout();
 
     CRZ42TextDoc& m_document;
@@ -64,6 +66,7 @@ private:
     CProjectTreeCtrl* m_tree;
     StatusBar* m_statusBar;
     QToolBar* m_toolBar;
+    CAlarmListDlg* m_alarmList = nullptr;
     FrameState m_state;
     CommandTable m_commands{m_state};
     FileCommands m_files{m_document, this};

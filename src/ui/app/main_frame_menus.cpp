@@ -6,6 +6,9 @@
 #include "ui/device/preset_dynamic_text_dlg.h"
 #include "ui/device/preset_register_dlg.h"
 #include "ui/settings/chief_button_dialog.h"
+#include "ui/settings/copy_register_dialog.h"
+#include "ui/settings/password_level_set_dialog.h"
+#include "ui/settings/serial_setting_dialog.h"
 #include "ui/workspace/project_tree.h"
 #include "ui/workspace/view.h"
 
@@ -164,7 +167,15 @@ void CMainFrame::BuildToolMenu()
     // The screen commands are also the tree's context menu.
     m_tree->addActions(menu->actions());
     menu->addSeparator();
+    m_commands.Add(menu,
+                   {"alarmList", "&Alarm List", [this] { OnAlarmList(); }, OnUpdateAlarmList});
+    m_commands.Add(menu, {"serialSet", "Pelmo &Serial Set", Opens<CSerialSettingDlg>()});
     m_commands.Add(menu, {"chiefButton", "Chief &Button", Opens<CChiefButtonDlg>()});
+    m_commands.Add(
+        menu, {"copyRegister", "C&opy Register", Opens<CCopyRegisterDlg>(), OnUpdateCopyRegister});
+    m_commands.Add(menu,
+                   {"encryptionLevelSet", "&Encryption Level Set", Opens<CPasswordLevelSetDlg>()});
+    menu->addSeparator();
     m_commands.Add(menu, {"presetDynamicText", "Preset Dynamic &Text",
                           Opens<CPresetDynamicTextDlg>(), OnUpdatePresetCommand});
     m_commands.Add(menu, {"presetRegister", "Preset &Register", Opens<CPresetRegisterDlg>(),

@@ -8,6 +8,7 @@
 #include "ui/device/comm_param_dialog.h"
 #include "ui/device/device_information_dialog.h"
 #include "ui/device/group_box.h"
+#include "ui/widgets/form_rows.h"
 #include "ui/widgets/number_field.h"
 
 #include <QGridLayout>
@@ -25,14 +26,6 @@ int& LastDeviceIndex()
 {
     static int index = 0;
     return index;
-}
-
-QPushButton* CreateButton(const QString& name, const QString& text)
-{
-    auto* button = new QPushButton(text);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
 }
 
 /// "19200, 8, None, 1"

@@ -3,6 +3,7 @@
 #include "core/model/edit/free_keys.h"
 #include "platform/text.h"
 #include "ui/settings/chief_key_type_dialog.h"
+#include "ui/widgets/form_rows.h"
 #include "ui/widgets/key_function_field.h"
 #include "ui/widgets/message_box.h"
 
@@ -41,9 +42,8 @@ QLayout* CChiefButtonDlg::MakeKeyRow()
     row->addWidget(label);
     row->addWidget(m_key);
     const auto addButton = [&](const char* name, const char* text, auto onClick) {
-        auto* button = new QPushButton(text, this);
-        button->setObjectName(name);
-        button->setAutoDefault(false);
+        auto* button = CreateButton(name, text);
+        button->setParent(this);
         connect(button, &QPushButton::clicked, this, onClick);
         row->addWidget(button);
     };

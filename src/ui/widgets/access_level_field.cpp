@@ -7,6 +7,11 @@
 
 namespace pelmo {
 
+QStringList AccessLevelTexts()
+{
+    return {"Low-Level", "Mid-Level", "High-Level"};
+}
+
 AccessLevelField::AccessLevelField(const QString& label, QWidget* parent)
     : QWidget(parent),
       m_encrypt(new CheckField("encrypt", label, this)),
@@ -28,9 +33,9 @@ AccessLevelField::AccessLevelField(const QString& label, QWidget* parent)
 
 void AccessLevelField::SetLevelCount(int levelCount)
 {
-    const QStringList levels{"Low-Level", "Mid-Level", "High-Level"};
     m_levelCount = levelCount;
-    m_keyLevel->SetTexts(levelCount > 0 ? levels.mid(0, levelCount) : QStringList("No Password"));
+    m_keyLevel->SetTexts(levelCount > 0 ? AccessLevelTexts().mid(0, levelCount)
+                                        : QStringList("No Password"));
     SetValue(m_access);
 }
 

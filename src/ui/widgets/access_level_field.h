@@ -5,6 +5,9 @@
 
 namespace pelmo {
 
+/// The names of the three levels, lowest first.
+QStringList AccessLevelTexts();
+
 /// The check box "encrypt" and the list "keyLevel" that it enables. While the project has no
 /// password the box cannot be ticked, and says so. Clearing it keeps the level.
 class AccessLevelField : public QWidget

@@ -74,11 +74,13 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last) override;
 
+    /// Commits the open editor and moves it within its column.
+    void MoveByRows(int rows);
+
 private:
     bool OnEditorKey(const QKeyEvent& key);
     void OnEditorFocusOut(Qt::FocusReason reason);
     void OnTextEdited(QString text);
-    void MoveByRows(int rows);
     void MoveByCell(int step);
 
     bool OpenEditor(int row, int column);

@@ -3,6 +3,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 
 namespace pelmo {
 
@@ -30,6 +31,14 @@ void SetRowVisible(QWidget* control, bool visible)
         form->setRowVisible(control, visible);
     else
         control->setVisible(visible);
+}
+
+QPushButton* CreateButton(const QString& name, const QString& text)
+{
+    auto* button = new QPushButton(text);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
 }
 
 QWidget* Boxed(const QString& title, QWidget* control)

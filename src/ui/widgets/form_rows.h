@@ -1,5 +1,6 @@
 #pragma once
 
+class QPushButton;
 class QString;
 class QWidget;
 
@@ -8,6 +9,9 @@ namespace pelmo {
 /// These reach the label of the control's row too.
 void SetRowEnabled(QWidget* control, bool enabled);
 void SetRowVisible(QWidget* control, bool visible);
+
+/// A dialog's button that leaves the Enter key to OK.
+QPushButton* CreateButton(const QString& name, const QString& text);
 
 /// A group box around one control.
 QWidget* Boxed(const QString& title, QWidget* control);

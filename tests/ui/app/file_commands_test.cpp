@@ -238,11 +238,12 @@ TEST_F(FileCommandsTest, ADroppedFileIsOpenedAndNeverMoved)
         return dropping.isAccepted() ? dropping.dropAction() : Qt::IgnoreAction;
     };
 
-    frame.SetAlarmListOpen(true);
+    Start();
+    Use("alarmList");
     EXPECT_EQ(drop(), Qt::IgnoreAction);
-    EXPECT_FALSE(document.IsDeviceChosen());
+    EXPECT_TRUE(document.GetProjectPath().empty());
 
-    frame.SetAlarmListOpen(false);
+    Find<QDialog>(frame, "alarmListDialog").reject();
     EXPECT_EQ(drop(), Qt::CopyAction);
     EXPECT_THAT(TreeScreens(), ElementsAre("[dropped.opf]"));
 }

@@ -51,10 +51,10 @@ TEST_F(MainFrameTest, CommandsFollowTheProjectTheSimulationAndTheAlarmList)
                 UnorderedElementsAre("undo", "deleteElem", "copyElem", "pasteElem", "cutElem",
                                      "sendToBack", "bringToFront", "downOneFloor", "upOneFloor"));
 
-    frame.SetAlarmListOpen(true);
+    Use("alarmList");
     EXPECT_THAT(editing - Enabled() - QSet<QString>({"simulate", "alarmList"}),
                 UnorderedElementsAre("new", "open", "device"));
-    frame.SetAlarmListOpen(false);
+    Find<QDialog>(frame, "alarmListDialog").reject();
 
     view.SetSimulating(true);
     EXPECT_THAT(Enabled() - always - QSet<QString>({"simulate"}), IsEmpty());

@@ -56,7 +56,7 @@ TEST_F(ScreenCommandsTest, TheAddressListOpensFromItsItemExceptBesideTheAlarmLis
     ExpectCancel(isAddressList);
     Press(Qt::Key_Return);
 
-    frame.SetAlarmListOpen(true);
+    Use("alarmList");
     ClickTreeItem("AddressList");
     EXPECT_THAT(TreeScreens(), ElementsAre("screen1", "[screen5]", "nine"));
 }
