@@ -16,6 +16,8 @@ inline constexpr char kScreenNumberTaken[] = "A screen with this number already 
 inline constexpr char kLastScreen[] = "The last screen can't be deleted!";
 inline constexpr char kDescriptionTooLong[] =
     "Can't input more than ten chinese characters or twenty english characters!";
+inline constexpr char kStationIdRange[] = "Please enter an integer between 1 and 255.";
+/// For an ID that may also be the broadcast ID, 0.
 inline constexpr char kStationIdOutOfRange[] = "Please input an int between 1and 255!";
 inline constexpr char kSetKeyBesideSettableRegister[] =
     "In the same screen,SET function key can't exist with register's set!";

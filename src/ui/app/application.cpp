@@ -23,7 +23,9 @@ int CRZ42TextApp::Run()
     CRZ42TextDoc document(programFolder);
     CMainFrame frame(document);
     // Maximising is the window manager's work, and there may be none.
-    frame.setGeometry(frame.screen()->availableGeometry());
+    const QRect desktop = frame.screen()->availableGeometry();
+    frame.resize(desktop.size());
+    frame.move(desktop.topLeft());
     frame.showMaximized();
     frame.activateWindow();
     if (arguments().size() > 1)

@@ -1,6 +1,6 @@
 #include "ui/pages/chart_property_dlg.h"
 
-#include "core/model/edit/chart_edit.h"
+#include "core/model/edit/chart_rules.h"
 
 namespace pelmo {
 
@@ -14,7 +14,7 @@ ChartPane::ChartPane(CRZ42TextDoc& document, const QString& title, QWidget* pare
     AddRegister(
         [](CChartElement& chart, const DeviceBinding& binding) { ChangeBinding(chart, binding); });
     AddStationId();
-    AddRegisterCount();
+    m_registerCount = AddRegisterCount();
 
     AddColumn();
     AddNumberFormat();
@@ -31,6 +31,7 @@ ChartPane::ChartPane(CRZ42TextDoc& document, const QString& title, QWidget* pare
 CHistogramPropertyDlg::CHistogramPropertyDlg(CRZ42TextDoc& document, QWidget* parent)
     : ChartPane(document, "Histogram Property", parent)
 {
+    m_registerCount->SetRangeMessage("Please enter an integer between 1 and 2.");
     AddChoice<BarDirection>("&Direction:",
                             {{BarDirection::Upwards, "Upwards"},
                              {BarDirection::Downwards, "Downwards"},

@@ -11,6 +11,7 @@ class ChartPane : public NumberPane<CChartElement>
 protected:
     ChartPane(CRZ42TextDoc& document, const QString& title, QWidget* parent);
 
+    NumberField* m_registerCount = nullptr;
     NumberField* m_fullValue = nullptr;
     NumberField* m_zeroValue = nullptr;
 };

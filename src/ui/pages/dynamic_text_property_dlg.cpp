@@ -2,7 +2,6 @@
 
 #include "core/model/edit/dynamic_text_rules.h"
 #include "core/model/edit/text_rules.h"
-#include "ui/widgets/number_format_field.h"
 #include "ui/widgets/value_list.h"
 
 namespace pelmo {
@@ -12,19 +11,17 @@ CDynamicTextPropertyDlg::CDynamicTextPropertyDlg(CRZ42TextDoc& document, QWidget
 {
     AddCoordinates();
     AddGroup("Speciality");
-    AddCheck("&Double", &CTextElement::IsDoubleSize, SetTextDouble);
+    AddCheck("&Double", &CTextElement::IsDoubleSize, ChangeTextDouble);
     AddCheck("&Reverse", &CTextElement::IsReverse, &CTextElement::SetReverse);
 
     AddColumn();
     AddGroup("Coil");
     AddBinding({.widths = {ElementWidth::Bit, ElementWidth::Word}},
                [&document](CTextElement& text, const DeviceBinding& binding) {
-                   BindDynamicText(text, binding, document.GetDevice());
+                   ChangeBinding(text, binding, document.GetDevice());
                });
     AddStationId();
-    AddGroup("&Mode");
-    Bind(AddRow({}, new NumberFormatField), &CTextElement::GetNumberFormat,
-         &CTextElement::SetNumberFormat);
+    AddMode(&CTextElement::SetNumberFormat);
 
     AddWideColumn();
     AddGroup("&Show Text");
@@ -38,7 +35,7 @@ void CDynamicTextPropertyDlg::AddValueList()
         list->SetFormat(text.GetNumberFormat());
         list->SetMaxContentBytes(MaxTextBytes(text));
     });
-    Bind(list, GetValueRows, SetValueRows);
+    Bind(list, GetValueRows, ChangeValueRows);
     connect(list, &EditTable::EditBegan, this, [this](int row, int column) {
         if (column == CValueListCtrl::kContent)
             ShowOnCanvas(row);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/model/edit/element_bounds.h"
+#include "core/support/messages.h"
 #include "ui/pages/bound_pane.h"
 #include "ui/widgets/binding_picker.h"
+#include "ui/widgets/number_format_field.h"
 
 namespace pelmo {
 
@@ -65,8 +67,16 @@ protected:
 
     StationIdField* AddStationId()
     {
-        return this->Bind(this->AddRow("&ID:", new StationIdField), &Element::GetStationId,
-                          &Element::SetStationId);
+        auto* field = this->AddRow("&ID:", new StationIdField);
+        field->SetRangeMessage(msg::kStationIdRange);
+        return this->Bind(field, &Element::GetStationId, &Element::SetStationId);
+    }
+
+    /// The box "Mode".
+    void AddMode(auto setFormat)
+    {
+        this->AddGroup("&Mode");
+        this->Bind(this->AddRow({}, new NumberFormatField), &Element::GetNumberFormat, setFormat);
     }
 
 private:

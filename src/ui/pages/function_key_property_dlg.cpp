@@ -27,10 +27,10 @@ void CFunctionKeyPropertyDlg::AddLook()
         const auto shows = [get](const Key& key) { return !key.IsHide() && (key.*get)(); };
         EnableWhen(AddCheck(text, shows, set), std::not_fn(&Key::IsHide));
     };
-    addUnlessHidden("Hand", &Key::IsHand, SetKeyHand);
-    addUnlessHidden("&Double", &Key::IsDouble, SetKeyDouble);
+    addUnlessHidden("Hand", &Key::IsHand, ChangeKeyHand);
+    addUnlessHidden("&Double", &Key::IsDouble, ChangeKeyDouble);
     addUnlessHidden("&Reverse", &Key::IsReverse, &Key::SetReverse);
-    AddCheck("Hide", &Key::IsHide, SetKeyHide);
+    AddCheck("Hide", &Key::IsHide, ChangeKeyHide);
 }
 
 void CFunctionKeyPropertyDlg::AddKeyList()

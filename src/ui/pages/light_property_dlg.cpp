@@ -9,7 +9,7 @@ CLightPropertyDlg::CLightPropertyDlg(CRZ42TextDoc& document, QWidget* parent)
 {
     AddCoordinates();
     AddGroup("Speciality");
-    AddCheck("&Double", IsDoubleLight, SetLightDouble);
+    AddCheck("&Double", IsDoubleLight, ChangeLightDouble);
 
     AddColumn();
     AddGroup("Coil");

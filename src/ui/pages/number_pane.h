@@ -2,7 +2,6 @@
 
 #include "core/model/edit/binding.h"
 #include "ui/pages/element_pane.h"
-#include "ui/widgets/number_format_field.h"
 
 namespace pelmo {
 
@@ -22,23 +21,21 @@ protected:
                          &Element::m_registerCount);
     }
 
-    void AddRegisterCount()
+    NumberField* AddRegisterCount()
     {
         const AddressList& list = this->GetDocument().GetAddressList();
         NumberField* field = this->AddNumber(
             "Register Num:", 1, 2, &Element::m_registerCount,
             [&list](Element& element, int count) { ChangeRegisterCount(element, count, list); });
         this->OnLoad([field, &list](const Element& element) {
-            field->SetRange(1, GetMaxRegisterCount(list, element.m_binding));
+            field->SetStepCeiling(GetMaxRegisterCount(list, element.m_binding));
         });
+        return field;
     }
 
-    /// The box "&Mode".
     void AddNumberFormat()
     {
-        this->AddGroup("&Mode");
-        this->Bind(
-            this->AddRow({}, new NumberFormatField), &Element::GetNumberFormat,
+        this->AddMode(
             [](Element& element, NumberFormat format) { ChangeNumberFormat(element, format); });
     }
 };

@@ -46,6 +46,9 @@ QGroupBox* CPropertyDlg::AddGroup(const QString& title)
 {
     if (!m_column)
         AddColumn();
+    // Only a column's last box grows, so that the others stand alike on every pane.
+    if (m_rows)
+        m_rows->parentWidget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* group = new QGroupBox(title, this);
     group->setObjectName(NameOf(title + " Box"));
     m_rows = new QFormLayout(group);
@@ -80,6 +83,7 @@ bool CPropertyDlg::event(QEvent* event)
 void CPropertyDlg::StartColumn(int stretch)
 {
     m_column = new QVBoxLayout;
+    m_rows = nullptr;
     m_column->addStrut(kMinColumnWidth);
     m_columns->insertLayout(m_columns->count() - 1, m_column, stretch);
 }

@@ -9,6 +9,8 @@
 #include "ui/pages/screen_property_pane.h"
 #include "ui/pages/text_property_dlg.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace pelmo {
@@ -25,7 +27,21 @@ PropertyPanes::PropertyPanes(CRZ42TextDoc& document, QWidget* parent)
     auto* content = new QWidget;
     (new QVBoxLayout(content))->setContentsMargins({});
     setWidget(content);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* control) {
+        if (isAncestorOf(control))
+            control->installEventFilter(this);
+    });
     Refresh();
+}
+
+bool PropertyPanes::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo))
+            return true;
+    }
+    return QScrollArea::eventFilter(watched, event);
 }
 
 void PropertyPanes::Refresh()

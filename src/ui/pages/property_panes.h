@@ -15,9 +15,16 @@ class CPropertyDlg;
 class PropertyPanes : public QScrollArea
 {
 public:
+    /// What the tallest pane needs.
+    static constexpr int kHeight = 360;
+
     explicit PropertyPanes(CRZ42TextDoc& document, QWidget* parent = nullptr);
 
-    QSize sizeHint() const override { return {950, 370}; }
+    QSize sizeHint() const override { return {950, kHeight}; }
+
+protected:
+    /// Every keystroke is a step of the document, so the fields leave Undo and Redo to the window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Refresh();

@@ -1,6 +1,6 @@
 #include "ui/pages/register_property_dlg.h"
 
-#include "core/model/edit/register_edit.h"
+#include "core/model/edit/register_rules.h"
 #include "core/support/messages.h"
 #include "ui/widgets/access_level_field.h"
 #include "ui/widgets/register_fields.h"
@@ -12,7 +12,7 @@ CRegisterPropertyDlg::CRegisterPropertyDlg(CRZ42TextDoc& document, QWidget* pare
 {
     AddCoordinates();
     AddGroup("Speciality");
-    AddCheck("&Double", &CRegisterElement::IsDouble, ChangeDouble);
+    AddCheck("&Double", &CRegisterElement::IsDouble, ChangeRegisterDouble);
     AddCheck("&Reverse", &CRegisterElement::IsReverse, &CRegisterElement::SetReverse);
 
     AddColumn();

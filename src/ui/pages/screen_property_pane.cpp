@@ -1,5 +1,7 @@
 #include "ui/pages/screen_property_pane.h"
 
+#include "core/support/messages.h"
+
 #include "ui/widgets/text_field.h"
 
 namespace pelmo {
@@ -15,10 +17,12 @@ CScreenPropertyPane::CScreenPropertyPane(CRZ42TextDoc& document, QWidget* parent
         AddRow("&Screen Description:", new TextField("screenDescription", kMaxDescriptionBytes));
     description->setMinimumWidth(220);
     Bind(description, &ScreenRecord::description, Assign(&ScreenRecord::description));
-    AddNumber("'&Up'Key To Screen:", 1, kMaxScreenNumber, &ScreenRecord::upScreen,
-              Assign(&ScreenRecord::upScreen));
-    AddNumber("'&Down'Key To Screen:", 1, kMaxScreenNumber, &ScreenRecord::downScreen,
-              Assign(&ScreenRecord::downScreen));
+    const auto addLink = [this](const QString& label, int ScreenRecord::*link) {
+        AddNumber(label, 1, kMaxScreenNumber, link, Assign(link))
+            ->SetRangeMessage(msg::kScreenNumberRange);
+    };
+    addLink("'&Up'Key To Screen:", &ScreenRecord::upScreen);
+    addLink("'&Down'Key To Screen:", &ScreenRecord::downScreen);
 
     AddColumn();
     AddGroup("&Port");

@@ -10,7 +10,7 @@ CTextPropertyDlg::CTextPropertyDlg(CRZ42TextDoc& document, QWidget* parent)
 {
     AddCoordinates();
     AddGroup("Speciality");
-    AddCheck("&Double", &CTextElement::IsDoubleSize, SetTextDouble);
+    AddCheck("&Double", &CTextElement::IsDoubleSize, ChangeTextDouble);
     AddCheck("&Reverse", &CTextElement::IsReverse, &CTextElement::SetReverse);
 
     AddColumn();
@@ -18,7 +18,7 @@ CTextPropertyDlg::CTextPropertyDlg(CRZ42TextDoc& document, QWidget* parent)
     auto* text = AddRow("Text &Content:", new TextField("textContent", 0));
     text->setMinimumWidth(280);
     OnLoad([text](const CTextElement& element) { text->SetMaxBytes(MaxTextBytes(element)); });
-    Bind(text, &CTextElement::GetText, SetStaticText);
+    Bind(text, &CTextElement::GetText, ChangeStaticText);
 }
 
 } // namespace pelmo

@@ -66,12 +66,16 @@ void IndexRadios::SetTexts(const QStringList& texts)
 
 void IndexRadios::SetIndex(int index)
 {
+    m_index = GetButton(index) ? index : -1;
     // An exclusive group does not let go of its last checked button.
     m_buttons->setExclusive(false);
-    for (QAbstractButton* button : m_buttons->buttons())
+    for (QAbstractButton* button : m_buttons->buttons()) {
         button->setChecked(m_buttons->id(button) == index);
+        // Tab stops at the chosen button only.
+        button->setFocusPolicy(button->isChecked() || m_index < 0 ? Qt::StrongFocus
+                                                                  : Qt::ClickFocus);
+    }
     m_buttons->setExclusive(true);
-    m_index = GetButton(index) ? index : -1;
 }
 
 QAbstractButton* IndexRadios::GetButton(int index) const

@@ -1,5 +1,6 @@
 #include "ui/widgets/key_function_field.h"
 
+#include "core/model/edit/binding.h"
 #include "core/support/messages.h"
 #include "platform/text.h"
 #include "ui/widgets/access_level_field.h"
@@ -155,7 +156,8 @@ QWidget* KeyFunctionField::MakeDevicePage(const Wording& wording)
                                                {CoilAction::InstantaneousOn, "INSTANTANEOUS ON"},
                                                {CoilAction::InstantaneousOff, "INSTANTANEOUS OFF"}},
                                               Qt::Vertical);
-    m_coilAction->layout()->setSpacing(0);
+    m_coilAction->layout()->setAlignment(Qt::AlignTop);
+    m_coilAction->layout()->setSpacing(2);
     m_writePages->addWidget(m_coilAction);
     m_writePages->addWidget(MakeRegisterPage(wording));
     return page;
@@ -239,7 +241,8 @@ void KeyFunctionField::LoadBinding()
     m_binding->SetRegisterCount(function.registerCount);
     m_binding->SetValue(function.binding);
     m_registerCount->SetValue(function.registerCount);
-    m_stationId->SetRange(m_settings.GetLowestStationId(GetAddressList()), 255);
+    m_registerCount->SetStepCeiling(GetMaxRegisterCount(GetAddressList(), function.binding));
+    m_stationId->SetRange(m_settings.GetLowestStationId(GetAddressList()), kMaxStationId);
     m_stationId->SetValue(m_settings.stationId);
 }
 

@@ -127,6 +127,7 @@ void NumberField::OnTyped(const QString& text)
         Store(*value);
     } else if (value && !m_rangeMessage.empty()) {
         ShowStored();
+        selectAll();
         ShowError(this, m_rangeMessage);
     }
 }

@@ -35,7 +35,9 @@ void CScreenDataList::keyPressEvent(QKeyEvent* event)
 }
 
 CScreenDataDlg::CScreenDataDlg(CRZ42TextDoc& document, QWidget* parent)
-    : QWidget(parent), m_document(document), m_list(new CScreenDataList),
+    : QWidget(parent),
+      m_document(document),
+      m_list(new CScreenDataList),
       m_subscription(document.Subscribe([this](Change) { FillElementList(); }))
 {
     setObjectName("screenData");
@@ -51,6 +53,8 @@ CScreenDataDlg::CScreenDataDlg(CRZ42TextDoc& document, QWidget* parent)
     layout->addWidget(m_list);
 
     connect(m_list, &QListWidget::itemSelectionChanged, this, &CScreenDataDlg::SyncSelection);
+    // A row that a rubber band has selected gets its pane, too.
+    connect(m_list, &QListWidget::itemClicked, this, &CScreenDataDlg::SyncSelection);
     FillElementList();
 }
 

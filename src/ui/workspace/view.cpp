@@ -9,6 +9,7 @@
 
 #include <QBoxLayout>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QKeyEvent>
 
 namespace pelmo {
@@ -17,14 +18,13 @@ namespace {
 
 constexpr int kMargin = 6;
 constexpr int kScreenDataWidth = 190;
-/// What the canvas leaves to the panes under it.
-constexpr int kPanesHeight = 360;
 constexpr int kLeastZoom = 2;
 
 /// The largest canvas that fits beside the Screen Data window and above the panes.
 int ZoomFor(QSize view)
 {
-    const QSize room = view - QSize(kScreenDataWidth + 5 * kMargin, kPanesHeight + 5 * kMargin);
+    const QSize room =
+        view - QSize(kScreenDataWidth + 5 * kMargin, PropertyPanes::kHeight + 5 * kMargin);
     return std::max(kLeastZoom, std::min(room.width() / kPanelWidth, room.height() / kPanelHeight));
 }
 
@@ -73,7 +73,6 @@ CRZ42TextView::CRZ42TextView(CRZ42TextDoc& document, QWidget* parent)
     LayOutWorkspace();
     ShowWorkspace();
 
-    setFocusProxy(m_canvas);
     m_canvas->installEventFilter(this);
     m_screenData->focusProxy()->installEventFilter(this);
     connect(m_canvas, &CPaneCtrl::ToolChanged, this, &CRZ42TextView::StateChanged);
@@ -82,15 +81,14 @@ CRZ42TextView::CRZ42TextView(CRZ42TextDoc& document, QWidget* parent)
 
 void CRZ42TextView::LayOutWorkspace()
 {
-    auto* editing = new QVBoxLayout;
-    editing->addWidget(BackdropFor(m_canvas));
-    editing->addWidget(new PropertyPanes(m_document), 1);
-
-    auto* columns = new QHBoxLayout(m_workspace);
-    columns->setSpacing(kMargin);
-    columns->addLayout(editing);
-    columns->addWidget(m_screenData);
-    columns->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    // This is the tab order. The list precedes the panes, which join its end as they are made.
+    auto* grid = new QGridLayout(m_workspace);
+    grid->addWidget(BackdropFor(m_canvas), 0, 0);
+    grid->addWidget(m_screenData, 0, 1, 2, 1);
+    grid->addWidget(new PropertyPanes(m_document), 1, 0);
+    grid->setRowStretch(1, 1);
+    grid->setSpacing(kMargin);
+    grid->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     m_screenData->setFixedWidth(kScreenDataWidth);
 
     auto* layout = new QVBoxLayout(this);

@@ -51,7 +51,7 @@ TEST(DynamicText, DoubleCutsEveryContentBetweenCharacters)
 {
     CTextElement text = DynamicText({{"1234567890123", 0}, {"12345678901\xD6\xD0", 1}});
     text.SetPosition({80, 48});
-    SetTextDouble(text, true);
+    ChangeTextDouble(text, true);
     EXPECT_EQ(text.m_items, (Items{{"123456789012", 0}, {"12345678901", 1}}));
     EXPECT_EQ(text.GetSize(), (Size{192, 32}));
     EXPECT_EQ(text.GetPosition(), (Point{0, 32}));
@@ -61,7 +61,7 @@ TEST(DynamicText, BecomingABitKeepsTwoRows)
 {
     CTextElement text = DynamicText({{"a", 7}, {"b", 8}, {"c", 9}});
     text.SetShownItem(2);
-    BindDynamicText(text, {Bit, "M", "M0"}, SampleDevice());
+    ChangeBinding(text, {Bit, "M", "M0"}, SampleDevice());
     EXPECT_EQ(text.m_items, (Items{{"a", 0}, {"b", 1}}));
     EXPECT_EQ(text.GetShownItem(), 0U);
 }
@@ -73,14 +73,14 @@ TEST(DynamicText, TakesOnlyThePresetOfItsOwnGroupAddressAndBit)
                                    {"B", 100, 3, {}, {{0, "shut"}, {1, "wide open valve"}}},
                                    {"D", 1, 0, {}, {{0, "word"}}}};
     CTextElement text = DynamicText({{"own", 0}}, Bit);
-    SetTextDouble(text, true);
+    ChangeTextDouble(text, true);
     text.SetPosition({100, 0});
     for (const DeviceBinding& other : std::vector<DeviceBinding>{
              {Bit, "B", "B100.4"}, {Bit, "B", "B101.3"}, {Bit, "M", "M1"}, {Bit, "B", ""}})
-        BindDynamicText(text, other, device);
+        ChangeBinding(text, other, device);
     EXPECT_EQ(text.m_items, (Items{{"own", 0}}));
 
-    BindDynamicText(text, {Bit, "B", "B100.3"}, device);
+    ChangeBinding(text, {Bit, "B", "B100.3"}, device);
     EXPECT_EQ(text.m_items, (Items{{"shut", 0}, {"wide open va", 1}}));
     EXPECT_EQ(text.GetSize(), (Size{192, 32}));
     EXPECT_EQ(text.GetPosition(), (Point{0, 0}));

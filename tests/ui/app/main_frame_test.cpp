@@ -108,6 +108,20 @@ TEST_F(MainFrameTest, CheckMarksShowWhatIsReallySo)
     }
 }
 
+TEST_F(MainFrameTest, TheUndoKeysReachTheProjectFromAPanesField)
+{
+    Start();
+    const int before = document.GetCurScreen().upScreen;
+    Find(frame, "upKeyToScreen").setFocus();
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(document.GetCurScreen().upScreen, before);
+
+    Find(frame, "screenDescription").setFocus();
+    Press(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(document.GetCurScreen().upScreen, before + 1);
+}
+
 TEST_F(MainFrameTest, NoMenuUsesAMnemonicTwice)
 {
     for (const QMenu* menu : frame.findChildren<QMenu*>()) {

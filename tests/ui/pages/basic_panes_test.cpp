@@ -1,6 +1,7 @@
 #include "core/model/element/bitmap_element.h"
 #include "core/model/element/light_element.h"
 #include "core/model/element/text_element.h"
+#include "core/support/messages.h"
 #include "pane_test.h"
 
 #include <QGroupBox>
@@ -60,7 +61,8 @@ TEST_F(BasicPanesTest, EveryChangeOfALightIsOneStep)
     EXPECT_EQ(Number("x").text() + "," + Number("y").text(), "160,32");
     Choose(Combo("group"), "B");
     Choose(Combo("element"), "B101.2");
-    Type(Number("stationId"), "9");
+    Type(Number("stationId"), "09");
+    EXPECT_EQ(user.TakeMessages(), QStringList(msg::kStationIdRange));
     Choose(Combo("shape"), "Squareness");
     Choose(Combo("shape"), "Squareness");
     Choose(Combo("logic"), "Negative Logic");
@@ -122,6 +124,7 @@ TEST_F(BasicPanesTest, TheScreenPaneEditsTheCurrentScreen)
     Type(Find(panes, "screenDescription"), "123456789012345678901");
     Type(Number("upKeyToScreen"), "65535");
     Type(Number("downKeyToScreen"), "0");
+    EXPECT_EQ(user.TakeMessages(), QStringList(msg::kScreenNumberRange));
     Click(Button("COM1"));
     EXPECT_EQ(document.GetCurScreen(),
               (ScreenRecord{7, "12345678901234567890", 65535, 1, Port::Com1}));

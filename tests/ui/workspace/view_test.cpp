@@ -1,5 +1,6 @@
 #include "view_fixture.h"
 
+#include <QAbstractButton>
 #include <QListWidget>
 
 namespace pelmo::test {
@@ -69,6 +70,29 @@ TEST_F(View, GoesToAnElementOfAnotherScreen)
     EXPECT_EQ(document.GetActiveElement()->GetKind(), Register);
 }
 
+TEST_F(View, TabLeadsThroughTheListAndThePaneInReadingOrder)
+{
+    const auto walk = [this] {
+        QStringList names;
+        canvas.setFocus();
+        PressKey(Qt::Key_Tab);
+        EXPECT_EQ(view.focusWidget()->objectName(), "screenDataList");
+        for (PressKey(Qt::Key_Tab); !canvas.hasFocus() && names.size() < 40; PressKey(Qt::Key_Tab))
+            names.append(view.focusWidget()->objectName());
+        return names.join(' ');
+    };
+    EXPECT_EQ(walk(), "screenDescription upKeyToScreen downKeyToScreen RS485");
+    PlaceAt(Register, {0, 0});
+    Click(Find<QAbstractButton>(view, "set"));
+    EXPECT_EQ(walk(), "x y double reverse type group element stationId registerNum DECIMALIST "
+                      "signed inputDigit pointDigit Right Indent set encrypt dataSource upperLimit "
+                      "lowerLimit");
+    PlaceAt(FunctionKey, {0, 0});
+    Click(Find<QAbstractButton>(view, "Increase"));
+    EXPECT_EQ(walk(), "x y hand double reverse hide key Increase type group element stationId "
+                      "numberFormat registerNum step limit encrypt");
+}
+
 class ScreenData : public ViewTest
 {
 protected:
@@ -124,6 +148,16 @@ TEST_F(ScreenData, SelectsByClickCtrlShiftAndDrag)
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, Row(3) + QPoint(0, 200));
     EXPECT_THAT(Selected(), IsEmpty());
     EXPECT_FALSE(document.IsModified());
+}
+
+TEST_F(ScreenData, AClickShowsThePaneOfAnElementThatABandSelected)
+{
+    StartWithLights({{10, 10}});
+    DragThrough({{2, 2}, {40, 40}});
+    ASSERT_THAT(Rows(), ElementsAre("L_001 M0*"));
+    ASSERT_FALSE(document.GetActiveElement());
+    ClickRow(0);
+    EXPECT_TRUE(Find(view, "lightProperty").isVisible());
 }
 
 TEST_F(ScreenData, ArrowsDoNothingButDeleteWorks)

@@ -3,9 +3,9 @@
 #include "core/device/device_files.h"
 #include "core/model/edit/address_list_change.h"
 #include "core/model/edit/binding.h"
-#include "core/model/edit/chart_edit.h"
+#include "core/model/edit/chart_rules.h"
 #include "core/model/edit/key_settings.h"
-#include "core/model/edit/register_edit.h"
+#include "core/model/edit/register_rules.h"
 #include "core/model/element/function_key_element.h"
 
 namespace pelmo {

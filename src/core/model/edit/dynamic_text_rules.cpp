@@ -36,7 +36,7 @@ ValueRows GetValueRows(const CTextElement& element)
     return {element.m_items, element.m_binding.width == ElementWidth::Bit};
 }
 
-void SetValueRows(CTextElement& element, const ValueRows& rows)
+void ChangeValueRows(CTextElement& element, const ValueRows& rows)
 {
     const auto contents = ContentsOf(rows.items);
     const bool contentChanged = contents != ContentsOf(element.m_items);
@@ -60,7 +60,7 @@ void ApplyTextPreset(CTextElement& element, const Device& device)
     Resize(element, element.GetNaturalSize());
 }
 
-void BindDynamicText(CTextElement& element, const DeviceBinding& binding, const Device& device)
+void ChangeBinding(CTextElement& element, const DeviceBinding& binding, const Device& device)
 {
     if (binding.width == ElementWidth::Bit && element.m_binding.width != ElementWidth::Bit)
         KeepBitRows(element);

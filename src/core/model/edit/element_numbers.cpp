@@ -2,6 +2,7 @@
 
 #include "core/model/element/function_key_element.h"
 #include "core/model/element/text_element.h"
+#include "core/support/number_text.h"
 
 #include <algorithm>
 #include <array>
@@ -49,7 +50,8 @@ int LowestFreeNumber(const ElementList& elements, ElementKind kind)
 
 bool HasUnnumberedElements(const ElementList& elements)
 {
-    return std::ranges::any_of(elements, [](const auto& element) { return element->m_number == 0; });
+    return std::ranges::any_of(elements,
+                               [](const auto& element) { return element->m_number == 0; });
 }
 
 void NumberElements(ElementList& elements)
@@ -73,9 +75,7 @@ void NumberElements(ElementList& elements)
 
 std::string ElementLabel(const CScreenElement& element)
 {
-    constexpr std::size_t kDigits = 3;
-    std::string number = std::to_string(element.m_number);
-    number.insert(0, kDigits - std::min(kDigits, number.size()), '0');
+    const std::string number = ZeroPadded(std::to_string(element.m_number), 3);
     return kLabelPrefixes.at(static_cast<std::size_t>(element.GetKind())) + number + " " +
            NameOf(element);
 }

@@ -4,19 +4,19 @@
 
 namespace pelmo {
 
-void SetKeyHand(CFunctionKeyElement& key, bool hand)
+void ChangeKeyHand(CFunctionKeyElement& key, bool hand)
 {
     key.SetHand(hand);
     Resize(key, key.GetNaturalSize());
 }
 
-void SetKeyDouble(CFunctionKeyElement& key, bool doubleSize)
+void ChangeKeyDouble(CFunctionKeyElement& key, bool doubleSize)
 {
     key.SetDouble(doubleSize);
     Resize(key, key.GetNaturalSize());
 }
 
-void SetKeyHide(CFunctionKeyElement& key, bool hide)
+void ChangeKeyHide(CFunctionKeyElement& key, bool hide)
 {
     key.SetHide(hide);
     if (!hide)

@@ -5,9 +5,9 @@
 namespace pelmo {
 
 // A key that grows is pulled back inside the panel.
-void SetKeyHand(CFunctionKeyElement& key, bool hand);
-void SetKeyDouble(CFunctionKeyElement& key, bool doubleSize);
+void ChangeKeyHand(CFunctionKeyElement& key, bool hand);
+void ChangeKeyDouble(CFunctionKeyElement& key, bool doubleSize);
 /// Hiding also takes off Hand, Double and Reverse.
-void SetKeyHide(CFunctionKeyElement& key, bool hide);
+void ChangeKeyHide(CFunctionKeyElement& key, bool hide);
 
 } // namespace pelmo

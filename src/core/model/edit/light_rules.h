@@ -11,7 +11,7 @@ inline bool IsDoubleLight(const CLightElement& light)
     return light.GetSize().width == 32;
 }
 
-inline void SetLightDouble(CLightElement& light, bool doubleSize)
+inline void ChangeLightDouble(CLightElement& light, bool doubleSize)
 {
     light.SetDouble(doubleSize);
     Resize(light, light.GetNaturalSize());

@@ -5,7 +5,7 @@
 #include "core/model/edit/element_bounds.h"
 #include "core/model/edit/element_numbers.h"
 #include "core/model/edit/free_keys.h"
-#include "core/model/edit/register_edit.h"
+#include "core/model/edit/register_rules.h"
 #include "core/model/edit/selection.h"
 #include "core/model/element/bitmap_element.h"
 #include "core/model/element/chart_element.h"

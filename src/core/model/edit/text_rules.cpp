@@ -29,13 +29,13 @@ void FitWidthToText(CTextElement& element)
     Resize(element, {element.GetNaturalSize().width, element.GetSize().height});
 }
 
-void SetStaticText(CTextElement& element, std::string_view text)
+void ChangeStaticText(CTextElement& element, std::string_view text)
 {
     element.SetText(std::string(GbkPrefix(text, MaxTextBytes(element))));
     FitWidthToText(element);
 }
 
-void SetTextDouble(CTextElement& element, bool doubleSize)
+void ChangeTextDouble(CTextElement& element, bool doubleSize)
 {
     if (doubleSize == element.IsDoubleSize())
         return;

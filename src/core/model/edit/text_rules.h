@@ -11,9 +11,9 @@ std::size_t MaxTextBytes(const CTextElement& element);
 void FitWidthToText(CTextElement& element);
 
 /// What does not fit one line is cut off, between two characters.
-void SetStaticText(CTextElement& element, std::string_view text);
+void ChangeStaticText(CTextElement& element, std::string_view text);
 
 /// Doubles or halves a static or dynamic text. Texts that no longer fit are cut for good.
-void SetTextDouble(CTextElement& element, bool doubleSize);
+void ChangeTextDouble(CTextElement& element, bool doubleSize);
 
 } // namespace pelmo

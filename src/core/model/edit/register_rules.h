@@ -14,7 +14,7 @@ void SetSettings(CRegisterElement& element, const RegisterSettings& settings);
 
 void ChangeNumberFormat(CRegisterElement& element, NumberFormat format);
 void ChangeIndentManner(CRegisterElement& element, IndentManner manner);
-void ChangeDouble(CRegisterElement& element, bool doubleSize);
+void ChangeRegisterDouble(CRegisterElement& element, bool doubleSize);
 void ChangeRegisterCount(CRegisterElement& element, int count, const AddressList& list);
 
 /// Another type or group leaves one register. Then the new address's preset applies.

@@ -1,4 +1,4 @@
-#include "core/model/edit/register_edit.h"
+#include "core/model/edit/register_rules.h"
 
 #include "core/device/register_presets.h"
 #include "core/model/edit/binding.h"
@@ -73,7 +73,7 @@ void ChangeIndentManner(CRegisterElement& element, IndentManner manner)
     FitToSample(element);
 }
 
-void ChangeDouble(CRegisterElement& element, bool doubleSize)
+void ChangeRegisterDouble(CRegisterElement& element, bool doubleSize)
 {
     element.SetDouble(doubleSize);
     FitToSample(element);

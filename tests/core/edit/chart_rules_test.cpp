@@ -1,4 +1,4 @@
-#include "core/model/edit/chart_edit.h"
+#include "core/model/edit/chart_rules.h"
 #include "support/core/register_text.h"
 #include "support/core/samples.h"
 

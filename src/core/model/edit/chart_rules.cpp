@@ -1,4 +1,4 @@
-#include "core/model/edit/chart_edit.h"
+#include "core/model/edit/chart_rules.h"
 
 #include "core/device/value_range.h"
 #include "core/model/edit/binding.h"

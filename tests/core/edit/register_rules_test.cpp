@@ -1,4 +1,4 @@
-#include "core/model/edit/register_edit.h"
+#include "core/model/edit/register_rules.h"
 #include "support/core/register_text.h"
 #include "support/core/samples.h"
 
@@ -104,7 +104,7 @@ TEST(RegisterEdit, GrowingPullsItBackInsideThePanel)
     element.SetPosition({152, 40});
     SetSettings(element, {.pointDigits = 2});
     EXPECT_EQ(element.GetPosition(), (Point{144, 40}));
-    ChangeDouble(element, true);
+    ChangeRegisterDouble(element, true);
     EXPECT_EQ(element.GetSize(), (Size{96, 32}));
     EXPECT_EQ(element.GetPosition(), (Point{96, 32}));
     SetSettings(element, {.inputDigits = 3, .pointDigits = 2});
@@ -113,7 +113,7 @@ TEST(RegisterEdit, GrowingPullsItBackInsideThePanel)
     EXPECT_EQ(element.GetPosition(), (Point{96, 32}));
 
     element = Register(Settings(kDword, Signed, 10, 10, 0, 1));
-    ChangeDouble(element, true);
+    ChangeRegisterDouble(element, true);
     EXPECT_EQ(element.GetPosition().x, 0) << "wider than the panel";
 }
 
