@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QTransform>
 
+#include <map>
+
 namespace pelmo {
 
 namespace {
@@ -34,9 +36,7 @@ QPainterPath FitToCell(const QString& text, const Typeface& typeface, double lea
     return QTransform::fromScale(1 / cellWidth, 1 / kCellHeight).map(outline);
 }
 
-} // namespace
-
-QPainterPath CellGlyph(const QString& character, bool wide)
+QPainterPath MakeGlyph(const QString& character, bool wide)
 {
     static const Typeface latin{{"Courier New", "Liberation Mono"}, 0.83};
     static const Typeface chinese{{"SimHei", "WenQuanYi Micro Hei"}, 0.88};
@@ -48,6 +48,18 @@ QPainterPath CellGlyph(const QString& character, bool wide)
     if (glyph.isEmpty())
         return FitToCell(character.normalized(QString::NormalizationForm_KC), latin, kEm);
     return glyph;
+}
+
+} // namespace
+
+QPainterPath CellGlyph(const QString& character, bool wide)
+{
+    // Taking an outline from the font costs far more than drawing it.
+    thread_local std::map<std::pair<QString, bool>, QPainterPath> glyphs;
+    const auto [entry, added] = glyphs.try_emplace({character, wide});
+    if (added)
+        entry->second = MakeGlyph(character, wide);
+    return entry->second;
 }
 
 } // namespace pelmo

@@ -22,11 +22,7 @@ bool IsEmptyStaticText(const ElementRef& element)
 
 } // namespace
 
-CRZ42TextDoc::CRZ42TextDoc(FileSystem& files)
-    : m_files(files),
-      m_undoHistory({m_project.m_screens, m_project.m_curScreen})
-{
-}
+CRZ42TextDoc::CRZ42TextDoc(FileSystem& files) : m_files(files), m_undoHistory(m_project) {}
 
 CRZ42TextDoc::Subscription CRZ42TextDoc::Subscribe(Listener listener)
 {
@@ -81,7 +77,7 @@ void CRZ42TextDoc::EditScreen(const std::function<void(ScreenRecord&)>& edit)
 void CRZ42TextDoc::ExtendLastEdit(const std::function<void(ScreenRecord&)>& edit)
 {
     KeepActiveElement([&] { edit(m_project.GetCurScreen()); });
-    m_undoHistory.Amend(m_project.m_screens);
+    m_undoHistory.Amend(m_project);
     Notify(Change::CurScreen);
 }
 
@@ -102,7 +98,7 @@ void CRZ42TextDoc::EditTables(const std::function<void(Project&)>& edit)
 {
     KeepActiveElement([&] { edit(m_project); });
     m_project.ApplyPasswordLevels();
-    m_undoHistory.Amend(m_project.m_screens);
+    m_undoHistory.Amend(m_project);
     m_modified = true;
     Notify(Change::Project);
 }
@@ -112,25 +108,29 @@ void CRZ42TextDoc::EditDevice(const std::function<void(Project&)>& edit)
     const Device before = GetDevice();
     EditTables([&](Project& project) {
         edit(project);
-        m_undoHistory.AmendAll([&](std::vector<ScreenRecord>& screens) {
+        m_undoHistory.AmendAll([&](ScreenRecord& screen) {
             if (GetDevice().m_deviceName == before.m_deviceName)
-                CarryBindings(screens, before.m_addressGroups, GetAddressList());
+                CarryBindings(screen, before.m_addressGroups, GetAddressList());
             else
-                RefreshAddressCombos(screens, GetDevice());
+                RefreshAddressCombos(screen, GetDevice());
         });
     });
 }
 
 void CRZ42TextDoc::OnUndo()
 {
-    if (CanUndo())
-        Restore(m_undoHistory.Undo());
+    if (!CanUndo())
+        return;
+    m_undoHistory.Undo(m_project);
+    FinishRestoring();
 }
 
 void CRZ42TextDoc::OnRedo()
 {
-    if (CanRedo())
-        Restore(m_undoHistory.Redo());
+    if (!CanRedo())
+        return;
+    m_undoHistory.Redo(m_project);
+    FinishRestoring();
 }
 
 void CRZ42TextDoc::NewProject(Project project)
@@ -171,7 +171,7 @@ void CRZ42TextDoc::SaveProject(const std::filesystem::path& path, const Progress
         DeselectAll(screen.elements);
         std::erase_if(screen.elements, IsEmptyStaticText);
     });
-    m_undoHistory.Amend(m_project.m_screens);
+    m_undoHistory.Amend(m_project);
 
     m_files.Replace(path, EncodeProject(m_project, AddressListToEmbed(), progress),
                     msg::kSaveOrOpenFileError);
@@ -184,7 +184,7 @@ void CRZ42TextDoc::Start(Project project, std::filesystem::path path)
 {
     m_project = std::move(project);
     m_projectPath = std::move(path);
-    m_undoHistory = UndoHistory({m_project.m_screens, m_project.m_curScreen});
+    m_undoHistory = UndoHistory(m_project);
     m_active.reset();
     m_deviceChosen = true;
     m_modified = false;
@@ -196,13 +196,11 @@ void CRZ42TextDoc::SaveUndoState()
     // A pasted element may ask for a password that has been removed since it was copied.
     m_project.ApplyPasswordLevels();
     m_modified = true;
-    m_undoHistory.Record({m_project.m_screens, m_project.m_curScreen});
+    m_undoHistory.Record(m_project);
 }
 
-void CRZ42TextDoc::Restore(const UndoSnapshot& snapshot)
+void CRZ42TextDoc::FinishRestoring()
 {
-    m_project.m_screens = snapshot.screens;
-    m_project.m_curScreen = snapshot.curScreen;
     m_project.ApplyPasswordLevels();
     m_modified = true;
 

@@ -95,7 +95,7 @@ public:
 private:
     void Start(Project project, std::filesystem::path path);
     void SaveUndoState();
-    void Restore(const UndoSnapshot& snapshot);
+    void FinishRestoring();
     void KeepActiveElement(const std::function<void()>& change);
     Bytes AddressListToEmbed() const;
     void Notify(Change change);

@@ -1,38 +1,39 @@
 #pragma once
 
-#include "core/model/screen.h"
+#include "core/model/project.h"
 
 #include <deque>
 #include <functional>
 
 namespace pelmo {
 
-/// Undo covers the screens only, not the device, the tables or the settings.
+/// Undo covers the screens only, not the device, the tables or the settings. Snapshots share the
+/// screens in which they do not differ, so a step takes the memory of only those that it changed.
 struct UndoSnapshot
 {
-    std::vector<ScreenRecord> screens;
+    std::vector<std::shared_ptr<ScreenRecord>> screens;
     int curScreen = 1;
 };
 
-/// The last states of the screens. One of them is the present; those after it were undone.
+/// The last states of a project's screens. One of them is the present; those after it were undone.
 class UndoHistory
 {
 public:
     static constexpr std::size_t kMaxSnapshots = 32;
 
-    explicit UndoHistory(UndoSnapshot first) { m_snapshots.push_back(std::move(first)); }
+    explicit UndoHistory(const Project& project);
 
     /// Adds a state and forgets those that were undone.
-    void Record(UndoSnapshot snapshot);
-    /// Corrects the present state after a change that is no step of its own.
-    void Amend(std::vector<ScreenRecord> screens);
-    /// Corrects every state.
-    void AmendAll(const std::function<void(std::vector<ScreenRecord>&)>& amend);
+    void Record(const Project& project);
+    /// Corrects the present state's screens after a change that is no step of its own.
+    void Amend(const Project& project);
+    /// Corrects every screen of every state.
+    void AmendAll(const std::function<void(ScreenRecord&)>& amend);
 
     bool CanUndo() const { return m_present > 0; }
     bool CanRedo() const { return m_present + 1 < m_snapshots.size(); }
-    const UndoSnapshot& Undo() { return m_snapshots.at(--m_present); }
-    const UndoSnapshot& Redo() { return m_snapshots.at(++m_present); }
+    void Undo(Project& project);
+    void Redo(Project& project);
 
 private:
     std::deque<UndoSnapshot> m_snapshots;

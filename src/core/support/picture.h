@@ -2,6 +2,7 @@
 
 #include "core/support/geometry.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace pelmo {
@@ -11,17 +12,25 @@ class Picture
 {
 public:
     Picture() = default;
-    explicit Picture(Size size) : m_size(size), m_black(size.width * size.height) {}
+    explicit Picture(Size size) : m_size(size), m_bits((size.width * size.height + 7) / 8) {}
 
     Size GetSize() const { return m_size; }
-    bool IsBlack(int x, int y) const { return m_black[y * m_size.width + x]; }
-    void SetBlack(int x, int y, bool black) { m_black[y * m_size.width + x] = black; }
+    bool IsBlack(int x, int y) const { return (m_bits[IndexOf(x, y) / 8] & MaskOf(x, y)) != 0; }
+    void SetBlack(int x, int y, bool black)
+    {
+        std::uint8_t& byte = m_bits[IndexOf(x, y) / 8];
+        byte = static_cast<std::uint8_t>(black ? byte | MaskOf(x, y) : byte & ~MaskOf(x, y));
+    }
 
     bool operator==(const Picture&) const = default;
 
 private:
+    std::size_t IndexOf(int x, int y) const { return y * m_size.width + x; }
+    int MaskOf(int x, int y) const { return 1 << IndexOf(x, y) % 8; }
+
     Size m_size;
-    std::vector<bool> m_black;
+    /// Not a vector<bool>, which compares bit by bit: every undo step compares every picture.
+    std::vector<std::uint8_t> m_bits;
 };
 
 } // namespace pelmo

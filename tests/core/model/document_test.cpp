@@ -65,6 +65,32 @@ TEST_F(Document, KeepsThirtyTwoStatesAndForgetsThoseUndoneAtTheNextEdit)
     EXPECT_EQ(Count(), 11U);
 }
 
+TEST_F(Document, UndoAndRedoRestoreEveryScreenAsScreensComeGoAndChange)
+{
+    const std::function<void(Project&)> steps[] = {
+        [](Project& project) { project.m_screens.push_back({.number = 2}); },
+        [](Project& project) { project.m_screens[1].elements.emplace_back(CLightElement()); },
+        [](Project& project) {
+            project.m_screens.insert(project.m_screens.begin(), {.number = 3});
+        },
+        [](Project& project) { project.m_screens[2].elements[0]->SetStationId(7); },
+        [](Project& project) { project.m_screens.erase(project.m_screens.begin()); }};
+    std::vector<Project> states{document.GetProject()};
+    for (const auto& step : steps) {
+        document.EditProject(step);
+        states.push_back(document.GetProject());
+    }
+
+    for (std::size_t i = states.size() - 1; i > 0; --i) {
+        document.OnUndo();
+        EXPECT_EQ(document.GetProject(), states[i - 1]) << "undoing step " << i;
+    }
+    for (std::size_t i = 1; i < states.size(); ++i) {
+        document.OnRedo();
+        EXPECT_EQ(document.GetProject(), states[i]) << "redoing step " << i;
+    }
+}
+
 TEST_F(Document, UndoAfterASaveIsAModification)
 {
     Add(CLightElement());

@@ -50,20 +50,18 @@ struct ListChange
 
 } // namespace
 
-void CarryBindings(std::vector<ScreenRecord>& screens, const AddressList& before,
-                   const AddressList& after)
+void CarryBindings(ScreenRecord& screen, const AddressList& before, const AddressList& after)
 {
-    for (ScreenRecord& screen : screens) {
-        for (ElementRef& element : screen.elements) {
-            if (DeviceBinding* binding = element->GetMutableBinding())
-                ListChange{before, after}.Carry(*binding);
-        }
+    for (ElementRef& element : screen.elements) {
+        if (DeviceBinding* binding = element->GetMutableBinding())
+            ListChange{before, after}.Carry(*binding);
     }
 }
 
 void ReplaceAddressList(Project& project, AddressList list)
 {
-    CarryBindings(project.m_screens, project.GetAddressList(), list);
+    for (ScreenRecord& screen : project.m_screens)
+        CarryBindings(screen, project.GetAddressList(), list);
     const ListChange change{project.GetAddressList(), list};
     for (AlarmSection& section : project.m_alarmSections)
         change.Carry(section);

@@ -9,8 +9,7 @@ namespace pelmo {
 /// they now stand for a value of another width.
 void ReplaceAddressList(Project& project, AddressList list);
 
-/// The same for screens alone.
-void CarryBindings(std::vector<ScreenRecord>& screens, const AddressList& before,
-                   const AddressList& after);
+/// The same for one screen.
+void CarryBindings(ScreenRecord& screen, const AddressList& before, const AddressList& after);
 
 } // namespace pelmo

@@ -107,7 +107,8 @@ void ChooseDevice(Project& project, const FileSystem& files, const BareName& dev
     }
     project.m_device = std::move(device);
     ClearTables(project);
-    RefreshAddressCombos(project.m_screens, project.m_device);
+    for (ScreenRecord& screen : project.m_screens)
+        RefreshAddressCombos(screen, project.m_device);
 }
 
 void ApplyDeviceSettings(Project& project, const PendingDeviceSettings& settings)
@@ -120,13 +121,11 @@ void ApplyDeviceSettings(Project& project, const PendingDeviceSettings& settings
         SetDefaultStationId(project, settings.defaultStationId);
 }
 
-void RefreshAddressCombos(std::vector<ScreenRecord>& screens, const Device& device)
+void RefreshAddressCombos(ScreenRecord& screen, const Device& device)
 {
-    for (ScreenRecord& screen : screens) {
-        for (ElementRef& element : screen.elements) {
-            if (element->GetBinding())
-                Unbind(element, device);
-        }
+    for (ElementRef& element : screen.elements) {
+        if (element->GetBinding())
+            Unbind(element, device);
     }
 }
 

@@ -23,7 +23,7 @@ void ChooseDevice(Project& project, const FileSystem& files, const BareName& dev
 /// A new default port or station ID is also given to everything that has one.
 void ApplyDeviceSettings(Project& project, const PendingDeviceSettings& settings);
 
-/// Puts every element of every screen into the first group of its width, bound to no address.
-void RefreshAddressCombos(std::vector<ScreenRecord>& screens, const Device& device);
+/// Puts every element of the screen into the first group of its width, bound to no address.
+void RefreshAddressCombos(ScreenRecord& screen, const Device& device);
 
 } // namespace pelmo
