@@ -61,14 +61,21 @@ bool PcSerialPort::Open(const SerialParameters& parameters)
 
     const QString device =
         QDir::isAbsolutePath(m_location) ? QFileInfo(m_location).canonicalFilePath() : m_location;
-    // A pseudo-terminal carries whole bytes, and refuses to be told anything else.
-    const bool framed = !device.startsWith("/dev/pts/");
     m_port.setPortName(device);
-    m_port.setParity(framed ? *parity : QSerialPort::NoParity);
-    m_port.setDataBits(static_cast<QSerialPort::DataBits>(framed ? parameters.dataBits : 8));
+    m_port.setParity(QSerialPort::NoParity);
+    m_port.setDataBits(QSerialPort::Data8);
     m_port.setStopBits(parameters.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
-    return !device.isEmpty() && m_port.setBaudRate(static_cast<qint32>(parameters.baud)) &&
-           m_port.open(QIODevice::ReadWrite);
+    if (device.isEmpty() || !m_port.setBaudRate(static_cast<qint32>(parameters.baud)) ||
+        !m_port.open(QIODevice::ReadWrite))
+        return false;
+
+    // These two come last, because a pseudo-terminal refuses them and carries the bytes all the
+    // same.
+    const bool framed = m_port.setParity(*parity) &&
+                        m_port.setDataBits(static_cast<QSerialPort::DataBits>(parameters.dataBits));
+    if (!framed && !device.startsWith("/dev/pts/"))
+        m_port.close();
+    return IsOpen();
 }
 
 void PcSerialPort::Write(ByteView bytes)

@@ -26,11 +26,11 @@ ExchangeStatus KeyLine::WriteValue(const RegisterTarget& target, std::uint32_t v
 
 Reading KeyLine::Exchange(int stationId, const std::function<Reading()>& exchange)
 {
-    if (HasFailed(stationId))
+    if (HasGivenUp(stationId))
         return {ExchangeStatus::Timeout};
     Reading reading = exchange();
     if (reading.status == ExchangeStatus::Timeout || reading.status == ExchangeStatus::BadCheck) {
-        m_failedStations.insert(stationId);
+        m_failures.insert(stationId);
         reading.values.clear();
     }
     return reading;

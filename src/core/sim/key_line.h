@@ -9,14 +9,15 @@ namespace pelmo {
 /// The line as the keys use it: a value counts only when its reply was sound.
 ///
 /// Keys pile up while an exchange waits in vain. They must neither wait in turn nor act on a
-/// device that comes back much later, so a station that failed is left alone until ForgetFailures.
+/// device that comes back much later, so a station that fails twice is left alone until
+/// ForgetFailures. One lost frame costs only the key that it belonged to.
 class KeyLine
 {
 public:
     explicit KeyLine(DeviceLink& link) : m_link(link) {}
 
-    bool HasFailed(int stationId) const { return m_failedStations.contains(stationId); }
-    void ForgetFailures() { m_failedStations.clear(); }
+    bool HasGivenUp(int stationId) const { return m_failures.count(stationId) >= 2; }
+    void ForgetFailures() { m_failures.clear(); }
 
     Reading ReadCoil(int stationId, int address);
     Reading ReadValue(const RegisterTarget& target);
@@ -27,7 +28,7 @@ private:
     Reading Exchange(int stationId, const std::function<Reading()>& exchange);
 
     DeviceLink& m_link;
-    std::set<int> m_failedStations;
+    std::multiset<int> m_failures; ///< by station
 };
 
 } // namespace pelmo

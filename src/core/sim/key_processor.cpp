@@ -151,7 +151,7 @@ void KeyProcessor::HoldIfMomentary(const HeldBit& held)
 {
     const bool momentary =
         held.action == CoilAction::InstantaneousOn || held.action == CoilAction::InstantaneousOff;
-    if (!momentary || m_line.HasFailed(held.target.stationId))
+    if (!momentary || m_line.HasGivenUp(held.target.stationId))
         return;
     m_held = held;
     m_panel.m_alarmsMuted = held.action == CoilAction::InstantaneousOn;
@@ -163,7 +163,7 @@ void KeyProcessor::CompleteMomentary()
         return;
     const auto [target, action, restoreValue] = *m_held;
     m_held.reset();
-    // Straight on the link: this write is tried even on a station that has just failed.
+    // Straight on the link: this write is tried even on a station that has just been given up.
     const ExchangeStatus status =
         target.accessCode == AccessCode::Plain
             ? m_link.WriteCoil(target.stationId, target.address, restoreValue != 0)

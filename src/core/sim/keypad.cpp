@@ -80,23 +80,24 @@ void Keypad::OnKey(PanelKeyCode key)
 
 void Keypad::OnFKey(PanelKeyCode key)
 {
-    if (!IsTakenOverAlarms(key) && !m_panel.m_password)
+    if (m_panel.m_alarmScreen || !m_panel.m_password)
         m_processor.ProcessKey(key);
 }
 
 /// The digits, CLR, LEFT, RIGHT and the sign.
 void Keypad::OnTypingKey(PanelKeyCode key)
 {
-    if (IsTakenOverAlarms(key))
+    const bool overAlarms = m_panel.m_alarmScreen;
+    if (overAlarms && IsTaken(key))
         return;
     const bool typesPassword = key != Left && key != Right && key != Sign;
     CRegisterElement* edited = m_panel.GetEditedRegister();
     if (m_panel.m_password && typesPassword)
         EntryModes::TypePassword(*m_panel.m_password, key);
-    else if (!edited)
-        m_processor.ProcessKey(key);
-    else if (!m_panel.m_password || key == Sign)
+    else if (edited && (!m_panel.m_password || key == Sign))
         EntryModes::TypeValue(*edited, key);
+    else if (!edited && !overAlarms)
+        m_processor.ProcessKey(key);
 }
 
 void Keypad::OnKeyUpOrDown(PanelKeyCode key)
@@ -150,13 +151,14 @@ void Keypad::OnKeySet()
 
 void Keypad::OnKeyEnt()
 {
-    if (IsTakenOverAlarms(Ent))
+    const bool overAlarms = m_panel.m_alarmScreen;
+    if (overAlarms && IsTaken(Ent))
         return;
     if (m_panel.m_password)
         m_entry.CommitPassword(*m_panel.m_password);
     else if (const CRegisterElement* edited = m_panel.GetEditedRegister())
         m_entry.CommitRegister(*edited);
-    else
+    else if (!overAlarms)
         m_processor.ProcessKey(Ent);
 }
 

@@ -6,6 +6,9 @@ namespace pelmo {
 
 /// What each of the 24 keys does: it feeds an entry mode, runs the function that the project gives
 /// it, or falls back on its built-in meaning. Keys throw the Errors of the key processor.
+///
+/// Over the alarm screen the function comes before the entry modes. It never gets a second turn:
+/// one that failed may still have reached the device.
 class Keypad
 {
 public:
@@ -30,7 +33,6 @@ private:
     void OnKeyEnt();
     void GotoChiefScreen();
     bool IsTaken(PanelKeyCode key);
-    bool IsTakenOverAlarms(PanelKeyCode key) { return m_panel.m_alarmScreen && IsTaken(key); }
 
     PanelState& m_panel;
     SimulationHost& m_host;

@@ -12,8 +12,8 @@ std::optional<std::uint32_t> SteppedValue(const KeyFunction& function, std::uint
 
     const bool inRange =
         increase ? next >= type.Min() && next <= limit : next >= limit && next <= type.Max();
-    // With zero between them, the value may only approach the limit.
-    const bool strays = (next < 0) != (limit < 0) && step <= 0;
+    // With zero between them the value may only approach the limit, or stay if it has 32 bits.
+    const bool strays = (next < 0) != (limit < 0) && (type.wide ? step < 0 : step <= 0);
     if (!inRange || strays)
         return std::nullopt;
     return static_cast<std::uint32_t>(next);

@@ -112,13 +112,15 @@ TEST_F(AlarmScreen, AChiefButtonTakesItDownAndAParkedMomentaryOneIsCompleted)
 
 TEST_F(AlarmScreen, AStepWhoseReplyIsDamagedIsNotRepeated)
 {
-    project.m_chiefButtons = {
-        {.key = F1, .function = StepFunction(FunctionKind::Increase, "D1", 1, 100)}};
-    Start();
-    Click("ALM");
     Fail(ExchangeStatus::BadCheck, &DeviceRequest::IsWrite);
-    EXPECT_EQ(ShownAfter("F1"), "one");
-    EXPECT_EQ(device.GetRegister(1), 1);
+    for (int presses = 0; const char* legend : {"F1", "7", "ENT", "SET"}) {
+        project.m_chiefButtons = {{.key = Keys(legend).front(),
+                                   .function = StepFunction(FunctionKind::Increase, "D1", 1, 100)}};
+        Start();
+        Click("ALM");
+        EXPECT_EQ(ShownAfter(legend), "one");
+        EXPECT_EQ(device.GetRegister(1), ++presses) << legend;
+    }
 }
 
 TEST_F(AlarmScreen, MomentaryKeysMuteItOrBringItUp)

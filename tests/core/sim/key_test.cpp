@@ -99,6 +99,7 @@ TEST(StepRule, StaysWithinTheLimitAndNeverWraps)
         {Increase, "DD0", kUnsigned, 0xFFFFFFFE, 2, 0xFFFFFFFF, kRefused},
         {Increase, "DD0", kSigned, -70000, 1, 0, -69999},
         {Increase, "DD0", kSigned, INT32_MAX, 1, INT32_MAX, kRefused},
+        {Increase, "DD0", kSigned, -1, 0, 100, -1},
         {Degression, "D0", kUnsigned, 5, 5, 0, 0},
         {Degression, "D0", kUnsigned, 3, 5, 0, kRefused},
         {Degression, "D0", kSigned, 5, 10, -100, -5},
@@ -161,14 +162,17 @@ TEST_F(KeyFunctions, KeysQueuedBehindADeadStationNeitherWaitNorActLater)
                  FunctionKey(F3, SetFunction("D1", 5))};
     Screen(1)[2]->SetStationId(2);
     Start();
-    bool dead = true;
-    Fail(ExchangeStatus::Timeout, [&](const DeviceRequest&) { return std::exchange(dead, false); });
+    int framesToLose = 2;
+    Fail(ExchangeStatus::Timeout, [&](const DeviceRequest&) { return framesToLose-- > 0; });
     Queue("F1 F1 F2 F3 F1");
     Poll();
     EXPECT_THAT(device.TakeWrites(), ElementsAre(RegisterWrite(1, {5}, 2)));
 
-    Click("F1");
-    EXPECT_THAT(device.TakeWrites(), ElementsAre(RegisterWrite(1, {1})));
+    framesToLose = 1;
+    Queue("F1 F1");
+    Poll();
+    EXPECT_THAT(device.TakeWrites(), ElementsAre(RegisterWrite(1, {1})))
+        << "one lost frame costs one key";
 }
 
 TEST_F(KeyFunctions, NoneRunsWhileTheDisplayShowsATimeout)
@@ -242,9 +246,9 @@ TEST_F(KeyFunctions, WhatDoesNotExistEndsTheSimulationWithNothingSent)
 {
     AddressList& list = project.m_device.m_addressGroups;
     list.InsertElement(1, 0, {"D65536", 0x10000});
-    for (const KeyFunction& function : {JumpFunction(4), CoilFunction("M64", InstantaneousOn),
-                                        SetFunction("DX1", 1), SetFunction("D65536", 1),
-                                        StepFunction(Increase, "DD8", 1, 9)}) {
+    for (const KeyFunction& function :
+         {JumpFunction(4), CoilFunction("M64", InstantaneousOn), SetFunction("DX1", 1),
+          SetFunction("D65536", 1), StepFunction(Increase, "DD8", 1, 9)}) {
         Screen(1) = {FunctionKey(F1, function)};
         Start();
         EXPECT_EQ(ErrorOf([&] { Press(F1); }), msg::kElementAddressMissing);
