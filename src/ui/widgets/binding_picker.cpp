@@ -59,11 +59,6 @@ void BindingPicker::SetValue(const DeviceBinding& binding)
     SelectGroupAndElement();
 }
 
-QWidget* BindingPicker::GetElementCombo() const
-{
-    return m_element;
-}
-
 void BindingPicker::FillGroupCombos(ElementWidth width)
 {
     Choices<std::string> groups;

@@ -34,10 +34,7 @@ public:
     void SetValue(const DeviceBinding& binding);
     const DeviceBinding& GetValue() const { return m_binding; }
 
-    /// The lists, for an owner that enables them one by one.
     QWidget* GetTypeCombo() const { return m_type; }
-    QWidget* GetGroupCombo() const { return m_group; }
-    QWidget* GetElementCombo() const;
 
 signals:
     /// The user chose another type, group or element.

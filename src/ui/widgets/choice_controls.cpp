@@ -66,7 +66,7 @@ void IndexRadios::SetTexts(const QStringList& texts)
 
 void IndexRadios::SetIndex(int index)
 {
-    m_index = GetButton(index) ? index : -1;
+    m_index = m_buttons->button(index) ? index : -1;
     // An exclusive group does not let go of its last checked button.
     m_buttons->setExclusive(false);
     for (QAbstractButton* button : m_buttons->buttons()) {
@@ -76,11 +76,6 @@ void IndexRadios::SetIndex(int index)
                                                                   : Qt::ClickFocus);
     }
     m_buttons->setExclusive(true);
-}
-
-QAbstractButton* IndexRadios::GetButton(int index) const
-{
-    return m_buttons->button(index);
 }
 
 PortRadios::PortRadios(Qt::Orientation orientation, QWidget* parent)

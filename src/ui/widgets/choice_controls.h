@@ -62,7 +62,6 @@ public:
     void SetTexts(const QStringList& texts);
     void SetIndex(int index);
     int GetIndex() const { return m_index; }
-    QAbstractButton* GetButton(int index) const;
 
 signals:
     void Changed();

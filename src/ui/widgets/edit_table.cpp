@@ -177,11 +177,12 @@ bool EditTable::OnEditorKey(const QKeyEvent& key)
         return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        MoveByCell(key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier) ? 1 : -1);
+        if (m_movesByCell)
+            MoveByCell(key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier) ? 1 : -1);
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (m_enterMoves)
+        if (m_movesByCell)
             MoveByCell(1);
         else
             Commit();

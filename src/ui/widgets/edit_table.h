@@ -50,8 +50,8 @@ public:
     /// Takes over a model that has no parent.
     EditTable(const QString& name, EditTableModel* model, QWidget* parent = nullptr);
 
-    /// With false, Enter commits and stays on its cell.
-    void SetEnterMoves(bool moves) { m_enterMoves = moves; }
+    /// From now on Enter only commits, and Tab does nothing.
+    void KeepEditorInColumn() { m_movesByCell = false; }
 
     /// Ends the open edit and starts one here. False when either is refused.
     bool BeginCellEdit(int row, int column);
@@ -94,7 +94,7 @@ private:
     QPersistentModelIndex m_cell;
     std::string m_textBefore;
     std::optional<std::string> m_refusal; ///< the message that is still to be shown
-    bool m_enterMoves = true;
+    bool m_movesByCell = true;
 };
 
 } // namespace pelmo

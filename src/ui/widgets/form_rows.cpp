@@ -25,14 +25,6 @@ void SetRowEnabled(QWidget* control, bool enabled)
         label->setEnabled(enabled);
 }
 
-void SetRowVisible(QWidget* control, bool visible)
-{
-    if (QFormLayout* form = FormOf(control))
-        form->setRowVisible(control, visible);
-    else
-        control->setVisible(visible);
-}
-
 QPushButton* CreateButton(const QString& name, const QString& text)
 {
     auto* button = new QPushButton(text);

@@ -6,9 +6,8 @@ class QWidget;
 
 namespace pelmo {
 
-/// These reach the label of the control's row too.
+/// It reaches the label of the control's row too.
 void SetRowEnabled(QWidget* control, bool enabled);
-void SetRowVisible(QWidget* control, bool visible);
 
 /// A dialog's button that leaves the Enter key to OK.
 QPushButton* CreateButton(const QString& name, const QString& text);

@@ -134,12 +134,8 @@ void NumberField::OnTyped(const QString& text)
 
 void NumberField::Store(std::int64_t value)
 {
-    if (value == m_value)
-        return;
-    if (m_guard && !m_guard(value))
-        return ShowStored();
-    m_value = value;
-    emit Changed();
+    if (std::exchange(m_value, value) != value)
+        emit Changed();
 }
 
 void NumberField::ShowStored()

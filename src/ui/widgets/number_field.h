@@ -6,7 +6,6 @@
 
 #include <QAbstractSpinBox>
 
-#include <functional>
 #include <limits>
 
 namespace pelmo {
@@ -31,8 +30,6 @@ public:
     /// Stepping does not cross these, though typing may.
     void SetStepFloor(std::int64_t floor);
     void SetStepCeiling(std::int64_t ceiling);
-    /// Asked before a number is stored. After a refusal the stored one is shown again at once.
-    void SetGuard(std::function<bool(std::int64_t)> guard) { m_guard = std::move(guard); }
 
     /// Shows any number, in range or not. The one already stored leaves text and caret alone.
     void SetValue(std::int64_t value);
@@ -70,7 +67,6 @@ private:
     std::string m_rangeMessage;
     std::int64_t m_stepFloor = std::numeric_limits<std::int64_t>::min();
     std::int64_t m_stepCeiling = std::numeric_limits<std::int64_t>::max();
-    std::function<bool(std::int64_t)> m_guard;
 };
 
 /// Whether station 0, which every device listens to, may be entered.

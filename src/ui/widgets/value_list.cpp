@@ -96,7 +96,7 @@ CValueListCtrl::CValueListCtrl(std::size_t rowCount, QWidget* parent)
     : EditTable("valueList", new ValueListModel(this, rowCount), parent),
       m_model(static_cast<ValueListModel*>(model()))
 {
-    SetEnterMoves(false);
+    KeepEditorInColumn();
     setColumnWidth(kValue, fontMetrics().horizontalAdvance('0') * 11);
 }
 

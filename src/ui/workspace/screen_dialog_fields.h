@@ -16,15 +16,9 @@ public:
     ScreenNumberField(const QString& name, int number)
         : NumberField(name, 0, std::numeric_limits<int>::max())
     {
+        SetStepFloor(1);
+        SetStepCeiling(kMaxScreenNumber);
         SetValue(number);
-    }
-
-protected:
-    StepEnabled stepEnabled() const override
-    {
-        return StepEnabled()
-            .setFlag(StepUpEnabled, GetValue() < kMaxScreenNumber)
-            .setFlag(StepDownEnabled, GetValue() > 1);
     }
 };
 

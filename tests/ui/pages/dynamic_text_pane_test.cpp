@@ -59,6 +59,15 @@ TEST_F(DynamicTextPaneTest, AContentIsShownOnTheCanvasAndSizesTheElement)
     EXPECT_EQ(UndoAll(), 24);
 }
 
+TEST_F(DynamicTextPaneTest, OnlyTheArrowsMoveTheEditor)
+{
+    auto& list = ShowText(word, {{"a", 0}, {"b", 1}});
+    ClickCell(list, 0, kValue);
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Down, Qt::Key_7})
+        QTest::keyClick(panes.windowHandle(), key);
+    EXPECT_EQ(Text().m_items, (Items{{"a", 0}, {"b", 7}}));
+}
+
 TEST_F(DynamicTextPaneTest, TheLastContentCannotBeEmptied)
 {
     auto& list = ShowText(word, {{"a", 0}, {"b", 1}});

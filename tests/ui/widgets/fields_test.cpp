@@ -86,10 +86,13 @@ TEST_F(FieldTest, NumberOnItsWayStoresNothingAndGivesWayWhenLeft)
     EXPECT_EQ(changes.count(), 1);
 }
 
-TEST_F(FieldTest, NumberStepsWithinItsRangeAndAsksItsGuard)
+TEST_F(FieldTest, NumberStepsWithinItsRangeAndItsOwnerMayRefuse)
 {
     auto& field = Add(new NumberField("number", 1, 5));
-    field.SetGuard([](std::int64_t value) { return value != 3; });
+    QObject::connect(&field, &NumberField::Changed, [&field] {
+        if (field.GetValue() == 3)
+            field.SetValue(4);
+    });
     field.SetValue(200);
     EXPECT_EQ(field.text(), "200");
     field.setFocus();
@@ -100,7 +103,7 @@ TEST_F(FieldTest, NumberStepsWithinItsRangeAndAsksItsGuard)
     }
     EXPECT_THAT(shown, ElementsAre("5", "5", "4", "4", "5"));
     Type(field, "3");
-    EXPECT_EQ(field.text(), "5");
+    EXPECT_EQ(field.text(), "4");
 }
 
 TEST_F(FieldTest, WheelTurnsANumberOnlyWhileItHasTheKeyboard)
@@ -149,7 +152,7 @@ TEST_F(FieldTest, ChoicesSignalOnlyAChangeAndKeepAValueThatIsNotOffered)
     }
     EXPECT_EQ(combo.currentText(), "");
     EXPECT_EQ(combo.GetValue(), 7);
-    EXPECT_FALSE(radios.GetButton(1)->isChecked());
+    EXPECT_FALSE(Find<QAbstractButton>(radios, "twenty").isChecked());
 
     for (int i = 0; i < 2; ++i) {
         Choose(combo, "twenty");
