@@ -68,12 +68,6 @@ std::optional<int> AddressList::GetElementAddress(const DeviceBinding& binding) 
     return resolved ? std::optional(resolved->address) : std::nullopt;
 }
 
-int AddressList::GetElementBit(const DeviceBinding& binding) const
-{
-    const auto resolved = Resolve(binding);
-    return resolved ? resolved->bit : 0;
-}
-
 std::optional<std::size_t> AddressList::FindElement(std::size_t groupIndex,
                                                     const std::string& name) const
 {

@@ -102,8 +102,6 @@ public:
 
     std::optional<DeviceAddress> Resolve(const DeviceBinding& binding) const;
     std::optional<int> GetElementAddress(const DeviceBinding& binding) const;
-    /// 0 when the binding does not resolve.
-    int GetElementBit(const DeviceBinding& binding) const;
 
     /// The index of the group's first element with this name.
     std::optional<std::size_t> FindElement(std::size_t groupIndex, const std::string& name) const;

@@ -10,6 +10,11 @@ namespace pelmo {
 
 AddressListDraft::AddressListDraft(std::vector<ElementGroup> groups) : m_groups(std::move(groups))
 {
+    // The editor neither shows nor stores a bit number that the group has no use for.
+    for (ElementGroup& group : m_groups) {
+        for (AddressElement& element : group.items)
+            element.bit = group.HoldsRegisterBits() ? element.bit : 0;
+    }
     FillRows(0);
 }
 
@@ -123,7 +128,6 @@ void AddressListDraft::DeleteShownGroup()
 AddressListDraft::Row& AddressListDraft::EditRow(std::size_t row)
 {
     m_rows.resize(m_rows.size() + CountRowsAddedBy(row));
-    m_listChanged = true;
     return m_rows[row];
 }
 

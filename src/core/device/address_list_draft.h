@@ -28,6 +28,8 @@ public:
     /// The shown group's elements are those of the last ReadBack.
     const std::vector<ElementGroup>& Groups() const { return m_groups; }
     bool IsChanged() const { return m_listChanged; }
+    /// The edit of a cell counts as a change from the moment it begins.
+    void BeginCellEdit() { m_listChanged = true; }
 
     /// Meaningless while there is no group.
     std::size_t GetShownIndex() const { return m_shown; }

@@ -4,6 +4,8 @@
 #include "core/support/error.h"
 #include "core/support/messages.h"
 
+#include <algorithm>
+
 namespace pelmo {
 
 namespace {
@@ -37,11 +39,12 @@ std::vector<BareName> ListDevices(const FileSystem& files)
 {
     std::vector<BareName> devices;
     for (const std::string& file : files.ListFolder(kAddressList.folder)) {
-        // Only at the end: a backup such as "PlcCommunication.add.bak" is no second device.
-        if (!file.ends_with(kAddressList.suffix))
+        const std::size_t end = file.find(kAddressList.suffix);
+        if (end == std::string::npos)
             continue;
-        if (const auto name =
-                BareName::From(file.substr(0, file.size() - kAddressList.suffix.size())))
+        // A backup such as "PlcCommunication.add.bak" is no second device.
+        const auto name = BareName::From(file.substr(0, end));
+        if (name && std::ranges::count(devices, *name) == 0)
             devices.push_back(*name);
     }
     return devices;

@@ -16,7 +16,6 @@ constexpr int kFirstVersionWithTiming = 5;
 constexpr int kFirstVersionWithBacklight = 7;
 
 constexpr int kNoAccessCode = 0xFF;
-constexpr int kLargestPassword = 9999;
 
 /// The function kinds as chief buttons number them.
 constexpr std::array kChiefFunctionKinds{FunctionKind::Screen, FunctionKind::Coil,
@@ -160,9 +159,8 @@ void DecodePasswords(RecordReader& in, Project& project)
     for (PasswordEntry& entry : project.m_passwords) {
         entry.slot = in.U8();
         entry.level = in.UpTo(PasswordEntry::kMaxLevel);
-        const int password = in.U16(kOrder);
-        RequireIntact(entry.level > 0 && password <= kLargestPassword);
-        entry.password = ZeroPadded(std::to_string(password), 4);
+        RequireIntact(entry.level > 0);
+        entry.password = ZeroPadded(std::to_string(in.U16(kOrder)), 4);
     }
 }
 

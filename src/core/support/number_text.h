@@ -15,11 +15,6 @@ inline std::optional<std::uint32_t> HexTextToInt(std::string_view text)
     return DigitsToInt(text, 16);
 }
 
-inline std::optional<std::uint32_t> OctalToInt(std::string_view text)
-{
-    return DigitsToInt(text, 8);
-}
-
 /// The decimal number that a text begins with, after blanks and a sign; 0 when there is none.
 int LeadingInt(std::string_view text);
 

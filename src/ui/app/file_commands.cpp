@@ -28,8 +28,8 @@ QString AskProjectPath(QWidget* parent, QFileDialog::AcceptMode mode)
 
 bool MayReplace(QWidget* parent, const QString& path)
 {
-    return Ask(parent, QDir::toNativeSeparators(path) + "have existed!\nDo you want to replace it?",
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::Information) == QMessageBox::Yes;
+    return Confirm(parent, QDir::toNativeSeparators(path) + "have existed!\nDo you want to replace it?",
+               QMessageBox::Information);
 }
 
 } // namespace

@@ -110,6 +110,8 @@ CAddressListCtrl::CAddressListCtrl(AddressGridModel* model, bool editable, QWidg
     const int digitWidth = fontMetrics().horizontalAdvance('0');
     header->resizeSection(AddressGridModel::kNumber, digitWidth * 8);
     header->resizeSection(AddressGridModel::kAddress, digitWidth * 15);
+
+    connect(this, &EditTable::EditBegan, model, &AddressGridModel::BeginCellEdit);
 }
 
 std::set<std::size_t> CAddressListCtrl::GetSelectedRows() const

@@ -14,7 +14,8 @@ public:
     AddressGridModel(std::vector<ElementGroup> groups, bool editable, QObject* parent = nullptr);
 
     const AddressListDraft& GetDraft() const { return m_draft; }
-    /// For a change that leaves the rows as they are.
+    /// The changes that leave the rows as they are.
+    void BeginCellEdit() { m_draft.BeginCellEdit(); }
     void ReadBack() { m_draft.ReadBack(); }
     /// For any other. One that throws must not have changed the rows.
     void Change(const std::function<void(AddressListDraft&)>& change);

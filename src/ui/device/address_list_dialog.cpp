@@ -142,7 +142,7 @@ void CAddressListDlg::OnSave()
     if (!ReadGridBack())
         return;
     StoreList();
-    if (Draft().IsChanged() && Confirm("Address list has changed,do you save it?") &&
+    if (Draft().IsChanged() && Confirm(this, "Address list has changed,do you save it?", QMessageBox::NoIcon) &&
         WriteList(m_device.m_deviceName))
         ShowInformation(this, kSaved);
 }
@@ -172,7 +172,7 @@ void CAddressListDlg::OnNewElementGroup()
 
 void CAddressListDlg::OnDeleteElementGroup()
 {
-    if (!m_grid->EndCellEdit() || !Confirm("Do you want to delete current element group!"))
+    if (!m_grid->EndCellEdit() || !Confirm(this, "Do you want to delete current element group!", QMessageBox::Information))
         return;
     m_model->Change(&AddressListDraft::DeleteShownGroup);
     ShowGroups();
@@ -186,7 +186,7 @@ void CAddressListDlg::OnNewElement()
     if (dialog.exec() != Accepted)
         return;
     const auto replace = [this](const std::string& name) {
-        return Confirm("Element Name:" + FromGbk(name) + "has existed,replace it?");
+        return Confirm(this, "Element Name:" + FromGbk(name) + "has existed,replace it?", QMessageBox::Information);
     };
     Attempt(this, [&] {
         m_model->Change(
@@ -199,7 +199,7 @@ void CAddressListDlg::OnDeleteElement()
     const std::set<std::size_t> rows = m_grid->GetSelectedRows();
     if (rows.empty())
         ShowError(this, "Please select  item of deleted!");
-    else if (Confirm("Do you want to delete selected item?"))
+    else if (Confirm(this, "Do you want to delete selected item?", QMessageBox::Information))
         m_model->Change([&](AddressListDraft& draft) { draft.DeleteRows(rows); });
 }
 
@@ -230,11 +230,6 @@ bool CAddressListDlg::WriteList(const BareName& deviceName)
     Device device = m_device;
     device.m_deviceName = deviceName;
     return Attempt(this, [&] { WriteAddressListFile(m_files, device); });
-}
-
-bool CAddressListDlg::Confirm(const QString& question)
-{
-    return Ask(this, question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void EditAddressList(CRZ42TextDoc& document, QWidget* parent)

@@ -5,8 +5,6 @@
 
 #include <QDialog>
 
-#include <functional>
-
 class QMenuBar;
 class QTabBar;
 
@@ -50,7 +48,6 @@ private:
     bool ReadGridBack();
     void StoreList();
     bool WriteList(const BareName& deviceName);
-    bool Confirm(const QString& question);
 
     Device m_device;
     FileSystem& m_files;

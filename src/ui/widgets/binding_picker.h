@@ -39,6 +39,8 @@ public:
 signals:
     /// The user chose another type, group or element.
     void Changed();
+    /// Follows Changed when it was an element that the user chose.
+    void ElementChosen();
 
 private:
     void FillGroupCombos(ElementWidth width);

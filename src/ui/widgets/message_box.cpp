@@ -44,4 +44,9 @@ QMessageBox::StandardButton Ask(QWidget* parent, const QString& question,
     return static_cast<QMessageBox::StandardButton>(Show(parent, icon, question, buttons));
 }
 
+bool Confirm(QWidget* parent, const QString& question, QMessageBox::Icon icon)
+{
+    return Ask(parent, question, QMessageBox::Yes | QMessageBox::No, icon) == QMessageBox::Yes;
+}
+
 } // namespace pelmo

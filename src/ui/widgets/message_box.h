@@ -20,5 +20,8 @@ bool Attempt(QWidget* parent, const std::function<void()>& action);
 QMessageBox::StandardButton Ask(QWidget* parent, const QString& question,
                                 QMessageBox::StandardButtons buttons,
                                 QMessageBox::Icon icon = QMessageBox::Question);
+/// Offers Yes and No. True for Yes.
+bool Confirm(QWidget* parent, const QString& question,
+             QMessageBox::Icon icon = QMessageBox::Question);
 
 } // namespace pelmo

@@ -84,7 +84,7 @@ void CProjectTreeCtrl::OnDeleteScreen()
         const QString question = QString("Do you want to delete screen %1, \"%2\"?")
                                      .arg(screen.number)
                                      .arg(FromGbk(ScreenTitle(screen)));
-        if (Ask(this, question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+        if (Confirm(this, question))
             m_document.EditProject(DeleteScreen);
     });
 }

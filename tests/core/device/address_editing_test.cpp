@@ -140,12 +140,11 @@ TEST(AddressListDraft, ReadsBackOnlyCompleteRows)
     EXPECT_EQ(Listing(draft.Groups()[0]), "B=2 C=0");
 }
 
-TEST(AddressListDraft, KeepsAddressesThatCouldNotBeTyped)
+TEST(AddressListDraft, KeepsAnAddressThatCouldNotBeTypedButNoUselessBit)
 {
-    const ElementGroup odd = Words({{"A", 0x12345}, {"B", 1, 3}});
-    AddressListDraft draft({odd});
+    AddressListDraft draft({Words({{"A", 0x12345}, {"B", 1, 3}})});
     draft.ReadBack();
-    EXPECT_EQ(draft.Groups()[0], odd);
+    EXPECT_EQ(draft.Groups()[0], Words({{"A", 0x12345}, {"B", 1}}));
     EXPECT_FALSE(draft.IsChanged());
 }
 

@@ -18,6 +18,15 @@ TEST(NewDevice, OffersThePlugInsThatAreNotHidden)
     EXPECT_THAT(ListProtocols(files), testing::ElementsAre("A", "Tarnel-232"));
 }
 
+TEST(DeviceFolder, NamesEachDeviceOnce)
+{
+    MemoryFiles files;
+    for (const char* name : {"ACommunication.add", "ACommunication.add.bak", "BCommunication.add~",
+                             "Communication.add", "notes.txt"})
+        files.contents[std::string("Device/") + name] = "";
+    EXPECT_EQ(ListDevices(files), (std::vector{*BareName::From("A"), *BareName::From("B"), BareName()}));
+}
+
 TEST(NewDevice, IsWrittenUnderItsTrimmedName)
 {
     MemoryFiles files;

@@ -240,8 +240,7 @@ TEST_F(AddressListEditor, AFailedWriteIsReportedAndKeepsTheEditorOpen)
 {
     ASSERT_TRUE(QDir(folder.filePath(kDeviceFolder)).removeRecursively());
     Edit([&] {
-        ClickCell(0, kName);
-        Keys("Pump");
+        ClickCell(0, kName); // counts as a change before anything is typed
         Click(*dialog, kOk);
         EXPECT_THAT(user.TakeMessages().join("|").toStdString(),
                     StartsWith(msg::kSaveAddressListFailed));

@@ -1,6 +1,6 @@
 #include "support/ui/value_list_user.h"
 #include "support/ui/window_test.h"
-#include "ui/device/preset_dynamic_text_dlg.h"
+#include "ui/device/preset_dynamic_text_dialog.h"
 
 namespace pelmo::test {
 namespace {

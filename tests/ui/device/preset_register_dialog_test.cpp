@@ -1,5 +1,5 @@
 #include "support/ui/window_test.h"
-#include "ui/device/preset_register_dlg.h"
+#include "ui/device/preset_register_dialog.h"
 
 #include <QAbstractSpinBox>
 #include <QFile>
@@ -73,19 +73,20 @@ TEST_F(PresetRegisterDlgTest, EachAddressKeepsItsOwnSettingsAndOkWritesThemAll)
     EXPECT_TRUE(document.IsModified());
 }
 
-TEST_F(PresetRegisterDlgTest, AFailedWriteIsReportedAndCancelChangesNothing)
+TEST_F(PresetRegisterDlgTest, AFailedWriteIsReportedAndCancelKeepsNoPreset)
 {
     QFile inTheWay(folder.filePath("PreSetReg"));
     ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
     Open();
     Enter("inputDigit", "3");
+    EXPECT_FALSE(document.IsModified());
     Pick("element", "D1");
+    EXPECT_TRUE(document.IsModified());
     Click(*dialog, QDialogButtonBox::Ok);
     EXPECT_THAT(user.TakeMessages(), SizeIs(1));
 
     Click(*dialog, QDialogButtonBox::Cancel);
     EXPECT_THAT(document.GetDevice().m_presetRegisters, IsEmpty());
-    EXPECT_FALSE(document.IsModified());
 }
 
 TEST_F(PresetRegisterDlgTest, OkNeedsAnAddress)

@@ -1,4 +1,4 @@
-#include "ui/device/preset_dynamic_text_dlg.h"
+#include "ui/device/preset_dynamic_text_dialog.h"
 
 #include "core/device/device_files.h"
 #include "core/model/edit/binding.h"
@@ -35,6 +35,7 @@ CPresetDynamicTextDlg::CPresetDynamicTextDlg(CRZ42TextDoc& document, QWidget* pa
 
     const auto touch = [this] { m_listTouched = true; };
     connect(m_picker, &BindingPicker::Changed, this, &CPresetDynamicTextDlg::ShowPreset);
+    connect(m_picker, &BindingPicker::ElementChosen, this, [this] { m_document.SetModified(); });
     connect(m_mode, &IndexCombo::Changed, this, &CPresetDynamicTextDlg::OnModeChange);
     connect(m_list, &CValueListCtrl::Changed, this, &CPresetDynamicTextDlg::StorePreset);
     connect(m_list, &EditTable::EditBegan, this, touch);

@@ -1,4 +1,4 @@
-#include "ui/device/preset_register_dlg.h"
+#include "ui/device/preset_register_dialog.h"
 
 #include "core/device/device_files.h"
 #include "core/device/register_presets.h"
@@ -39,6 +39,11 @@ CPresetRegisterDlg::CPresetRegisterDlg(CRZ42TextDoc& document, QWidget* parent)
             [this] { ShowSettings(m_digits->GetValue()); });
     connect(m_limits, &RegisterFields::Changed, this,
             [this] { ShowSettings(m_limits->GetValue()); });
+
+    // These two count as changes of the project even when the dialog is cancelled.
+    const auto setModified = [this] { m_document.SetModified(); };
+    connect(m_binding, &BindingPicker::ElementChosen, this, setModified);
+    connect(m_limits, &RegisterFields::Changed, this, setModified);
 }
 
 void CPresetRegisterDlg::LayOut()
@@ -90,7 +95,6 @@ void CPresetRegisterDlg::OnOK()
     WritePresetRegisterFile(m_document.GetFiles(), m_document.GetDevice().m_deviceName, m_presets);
     m_document.EditTables(
         [this](Project& project) { project.m_device.m_presetRegisters = m_presets; });
-    m_document.SetModified();
 }
 
 void CPresetRegisterDlg::StoreShownPreset()
