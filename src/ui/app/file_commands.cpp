@@ -28,8 +28,9 @@ QString AskProjectPath(QWidget* parent, QFileDialog::AcceptMode mode)
 
 bool MayReplace(QWidget* parent, const QString& path)
 {
-    return Confirm(parent, QDir::toNativeSeparators(path) + "have existed!\nDo you want to replace it?",
-               QMessageBox::Information);
+    return Confirm(parent,
+                   QDir::toNativeSeparators(path) + "have existed!\nDo you want to replace it?",
+                   QMessageBox::Information);
 }
 
 } // namespace

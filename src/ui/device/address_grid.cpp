@@ -12,6 +12,7 @@ namespace pelmo {
 namespace {
 
 constexpr QColor kSelectedRow(150, 150, 255);
+constexpr std::chrono::milliseconds kDragScrollInterval{100};
 
 } // namespace
 
@@ -111,6 +112,8 @@ CAddressListCtrl::CAddressListCtrl(AddressGridModel* model, bool editable, QWidg
     header->resizeSection(AddressGridModel::kNumber, digitWidth * 8);
     header->resizeSection(AddressGridModel::kAddress, digitWidth * 15);
 
+    m_dragTimer.setInterval(kDragScrollInterval);
+    connect(&m_dragTimer, &QTimer::timeout, this, &CAddressListCtrl::OnDragTimer);
     connect(this, &EditTable::EditBegan, model, &AddressGridModel::BeginCellEdit);
 }
 
@@ -136,8 +139,40 @@ void CAddressListCtrl::mousePressEvent(QMouseEvent* event)
 {
     const bool extendsNothing =
         event->modifiers().testFlag(Qt::ShiftModifier) && !selectionModel()->hasSelection();
-    m_mouseSelects = indexAt(event->pos()).column() == AddressGridModel::kNumber && !extendsNothing;
+    m_anchor = indexAt(event->pos());
+    m_mouseSelects = m_anchor.column() == AddressGridModel::kNumber && !extendsNothing;
     EditTable::mousePressEvent(event);
+}
+
+void CAddressListCtrl::mouseMoveEvent(QMouseEvent* event)
+{
+    const bool dragging = m_mouseSelects && event->buttons() == Qt::LeftButton &&
+                          event->modifiers() == Qt::NoModifier;
+    m_dragScrollDown = event->pos().y() >= viewport()->height();
+    if (!dragging || (event->pos().y() >= 0 && !m_dragScrollDown)) {
+        m_dragTimer.stop();
+        EditTable::mouseMoveEvent(event);
+    } else if (!m_dragTimer.isActive()) {
+        m_dragTimer.start();
+    }
+}
+
+void CAddressListCtrl::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_dragTimer.stop();
+    EditTable::mouseReleaseEvent(event);
+}
+
+/// Takes the selection to the first row that is out of sight, or else to the end of the grid.
+void CAddressListCtrl::OnDragTimer()
+{
+    int row = rowAt(m_dragScrollDown ? viewport()->height() : -1);
+    if (row < 0)
+        row = m_dragScrollDown ? model()->rowCount() - 1 : 0;
+    const QModelIndex cell = model()->index(row, AddressGridModel::kNumber);
+    selectionModel()->select({m_anchor, cell},
+                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(cell);
 }
 
 QItemSelectionModel::SelectionFlags CAddressListCtrl::selectionCommand(const QModelIndex& cell,

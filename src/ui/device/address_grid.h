@@ -3,6 +3,8 @@
 #include "core/device/address_list_draft.h"
 #include "ui/widgets/edit_table.h"
 
+#include <QTimer>
+
 namespace pelmo {
 
 /// The rows of a draft's shown group.
@@ -34,7 +36,8 @@ private:
     bool m_editable;
 };
 
-/// The grid of the address list editor. Rows are selected by their numbers.
+/// The grid of the address list editor. Rows are selected by their numbers, and a drag that is
+/// held above or below the grid goes on row by row.
 class CAddressListCtrl : public EditTable
 {
     Q_OBJECT
@@ -50,11 +53,18 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& cell,
                                                          const QEvent* event) const override;
 
 private:
+    void OnDragTimer();
+
     bool m_mouseSelects = false; ///< the last press, and the drag that follows it
+    QPersistentModelIndex m_anchor;
+    bool m_dragScrollDown = false;
+    QTimer m_dragTimer;
 };
 
 } // namespace pelmo

@@ -142,7 +142,8 @@ void CAddressListDlg::OnSave()
     if (!ReadGridBack())
         return;
     StoreList();
-    if (Draft().IsChanged() && Confirm(this, "Address list has changed,do you save it?", QMessageBox::NoIcon) &&
+    if (Draft().IsChanged() &&
+        Confirm(this, "Address list has changed,do you save it?", QMessageBox::NoIcon) &&
         WriteList(m_device.m_deviceName))
         ShowInformation(this, kSaved);
 }
@@ -172,7 +173,8 @@ void CAddressListDlg::OnNewElementGroup()
 
 void CAddressListDlg::OnDeleteElementGroup()
 {
-    if (!m_grid->EndCellEdit() || !Confirm(this, "Do you want to delete current element group!", QMessageBox::Information))
+    if (!m_grid->EndCellEdit() ||
+        !Confirm(this, "Do you want to delete current element group!", QMessageBox::Information))
         return;
     m_model->Change(&AddressListDraft::DeleteShownGroup);
     ShowGroups();
@@ -186,7 +188,8 @@ void CAddressListDlg::OnNewElement()
     if (dialog.exec() != Accepted)
         return;
     const auto replace = [this](const std::string& name) {
-        return Confirm(this, "Element Name:" + FromGbk(name) + "has existed,replace it?", QMessageBox::Information);
+        return Confirm(this, "Element Name:" + FromGbk(name) + "has existed,replace it?",
+                       QMessageBox::Information);
     };
     Attempt(this, [&] {
         m_model->Change(

@@ -1,6 +1,6 @@
 #include "ui/device/comm_param_dialog.h"
 
-#include "ui/device/group_box.h"
+#include "ui/widgets/form_rows.h"
 
 #include <QGridLayout>
 
@@ -28,10 +28,10 @@ CCommParamDlg::CCommParamDlg(const SerialParameters& parameters, QWidget* parent
           Qt::Horizontal))
 {
     auto* grid = new QGridLayout;
-    grid->addWidget(GroupBox("&Baud Rate", {m_baud}), 0, 0, 3, 1);
-    grid->addWidget(GroupBox("&DataBit", {m_dataBits}), 0, 1);
-    grid->addWidget(GroupBox("&Stop Bit", {m_stopBits}), 1, 1);
-    grid->addWidget(GroupBox("&Parity Bit", {m_parity}), 2, 1);
+    grid->addWidget(Boxed("&Baud Rate", m_baud), 0, 0, 3, 1);
+    grid->addWidget(Boxed("&DataBit", m_dataBits), 0, 1);
+    grid->addWidget(Boxed("&Stop Bit", m_stopBits), 1, 1);
+    grid->addWidget(Boxed("&Parity Bit", m_parity), 2, 1);
     grid->setColumnMinimumWidth(0, fontMetrics().averageCharWidth() * 22); // room for the caption
     SetContents(grid);
 

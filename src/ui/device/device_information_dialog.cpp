@@ -2,12 +2,11 @@
 
 #include "core/device/new_device.h"
 #include "platform/text.h"
-#include "ui/device/group_box.h"
+#include "ui/widgets/form_rows.h"
 #include "ui/widgets/number_field.h"
 #include "ui/widgets/text_field.h"
 
 #include <QFormLayout>
-#include <QLabel>
 
 namespace pelmo {
 
@@ -21,17 +20,11 @@ CDeviceInformationDlg::CDeviceInformationDlg(FileSystem& files, const BareName& 
       m_highFront(new RadioGroup<bool>(
           "wordOrder", {{false, "Low Word Front"}, {true, "High Word Front "}}, Qt::Horizontal))
 {
-    auto* bufferLabel = new QLabel("The size of Commnication &buffer:");
-    bufferLabel->setBuddy(m_bufferLength);
-    auto* buffer = new QHBoxLayout;
-    buffer->addWidget(m_bufferLength, 1);
-    buffer->addWidget(new QLabel("Byte"));
-
     auto* form = new QFormLayout;
     form->addRow("Device &Name:", m_name);
     form->addRow("&Protocol Select:", m_protocol);
-    form->addRow(bufferLabel, buffer);
-    form->addRow(GroupBox("Display &Format Of 32Bit--Register", {m_highFront}));
+    form->addRow("The size of Commnication &buffer:", WithUnit(m_bufferLength, "Byte"));
+    form->addRow(Boxed("Display &Format Of 32Bit--Register", m_highFront));
     SetContents(form);
 
     const DeviceInformation defaults;

@@ -1,8 +1,10 @@
 #include "ui/device/device_name_dialog.h"
 
 #include "core/device/new_device.h"
-#include "ui/device/group_box.h"
+#include "ui/widgets/form_rows.h"
 #include "ui/widgets/text_field.h"
+
+#include <QVBoxLayout>
 
 namespace pelmo {
 
@@ -19,7 +21,7 @@ CDeviceNameDlg::CDeviceNameDlg(const FileSystem& files, const BareName& current,
       m_field(new TextField("deviceName", kMaxNameBytes))
 {
     auto* column = new QVBoxLayout;
-    column->addWidget(GroupBox("Please input device name", {m_field}));
+    column->addWidget(Boxed("Please input device name", m_field));
     SetContents(column);
 
     m_field->setMinimumWidth(fontMetrics().averageCharWidth() * 36);

@@ -7,11 +7,11 @@
 #include "ui/device/address_list_dialog.h"
 #include "ui/device/comm_param_dialog.h"
 #include "ui/device/device_information_dialog.h"
-#include "ui/device/group_box.h"
 #include "ui/widgets/form_rows.h"
 #include "ui/widgets/number_field.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -79,8 +79,8 @@ CNewAndSelectDeviceDlg::CNewAndSelectDeviceDlg(const Project& start, FileSystem&
     auto* grid = new QGridLayout;
     grid->addLayout(deviceRow, 0, 0, 1, 2);
     grid->addWidget(CreatePortBox(), 1, 0, 1, 2);
-    grid->addWidget(GroupBox("Default &option", {m_defaultPort}), 2, 0);
-    grid->addWidget(GroupBox("Default &ID", {m_defaultStationId, new QLabel("1-255")}), 2, 1);
+    grid->addWidget(Boxed("Default &option", m_defaultPort), 2, 0);
+    grid->addWidget(Boxed("Default &ID", WithUnit(m_defaultStationId, "1-255")), 2, 1);
     SetContents(grid);
 
     AddUnlistedDevices();

@@ -4,12 +4,12 @@
 #include "core/device/address_text.h"
 #include "core/support/messages.h"
 #include "platform/text.h"
-#include "ui/device/group_box.h"
 #include "ui/widgets/filter_validator.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/number_field.h"
 
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 
 namespace pelmo {

@@ -3,12 +3,12 @@
 #include "core/device/address_list_format.h"
 #include "core/device/new_group.h"
 #include "platform/text.h"
-#include "ui/device/group_box.h"
+#include "ui/widgets/form_rows.h"
 #include "ui/widgets/number_field.h"
 #include "ui/widgets/text_field.h"
 
 #include <QFormLayout>
-#include <QLabel>
+#include <QGroupBox>
 
 namespace pelmo {
 
@@ -43,18 +43,20 @@ CNewElementGroupDlg::CNewElementGroupDlg(const std::vector<ElementGroup>& groups
                                {{true, "Yes(it is supportive to write a single register)"},
                                 {false, "No(it's not supportive to write single register)"}},
                                Qt::Vertical)),
-      m_commandBox(GroupBox(kCoilQuestion, {m_coilCommands, m_bitSingleWrite, m_wordSingleWrite},
-                            QBoxLayout::TopToBottom)),
-      m_intervalLabel(new QLabel("&Interval of 32Bit Register:")),
+      m_commandBox(new QGroupBox),
       m_interval(new NumberField("interval", 1, 2))
 {
+    auto* commands = new QVBoxLayout(m_commandBox);
+    commands->addWidget(m_coilCommands);
+    commands->addWidget(m_bitSingleWrite);
+    commands->addWidget(m_wordSingleWrite);
+
     auto* form = new QFormLayout;
     form->addRow("Element Group &Name:", m_name);
     form->addRow("Element &Property:", m_width);
     form->addRow(m_commandBox);
-    form->addRow(m_intervalLabel, m_interval);
+    form->addRow("&Interval of 32Bit Register:", m_interval);
     SetContents(form);
-    m_intervalLabel->setBuddy(m_interval);
 
     m_width->SetValue(ElementWidth::Bit);
     m_interval->SetValue(GroupOptions().dwordInterval);
@@ -89,8 +91,7 @@ void CNewElementGroupDlg::OnElementPropertyChange()
     m_coilCommands->setHidden(word);
     m_bitSingleWrite->setHidden(word);
     m_wordSingleWrite->setHidden(!word);
-    m_intervalLabel->setEnabled(dword);
-    m_interval->setEnabled(dword);
+    SetRowEnabled(m_interval, dword);
 }
 
 } // namespace pelmo

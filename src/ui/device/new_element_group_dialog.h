@@ -5,7 +5,6 @@
 #include "ui/widgets/ok_cancel_dialog.h"
 
 class QGroupBox;
-class QLabel;
 
 namespace pelmo {
 
@@ -35,7 +34,6 @@ private:
     CheckField* m_bitSingleWrite;
     RadioGroup<bool>* m_wordSingleWrite;
     QGroupBox* m_commandBox;
-    QLabel* m_intervalLabel;
     NumberField* m_interval;
     ElementGroup m_group;
 };

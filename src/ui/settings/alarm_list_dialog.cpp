@@ -19,8 +19,7 @@ bool MayDropAlarms(QWidget* parent, std::size_t count)
 {
     const QString question =
         "This group is too short for all alarms.\nDo you want to delete the last %1?";
-    return count == 0 ||
-           Ask(parent, question.arg(count), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return count == 0 || Confirm(parent, question.arg(count));
 }
 
 } // namespace

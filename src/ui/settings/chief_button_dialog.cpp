@@ -98,8 +98,7 @@ void CChiefButtonDlg::OnDeleteButton()
 {
     if (m_buttons.IsEmpty())
         return ShowError(this, "There isn't item to be deleted!");
-    if (Ask(this, "Do you want to delete current chief button?",
-            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+    if (!Confirm(this, "Do you want to delete current chief button?"))
         return;
     m_buttons.DeleteCurrent();
     ShowButton();

@@ -40,8 +40,10 @@ BindingPicker::BindingPicker(const Device& device, const Options& options, QWidg
     connect(m_type, &IndexCombo::Changed, this,
             [this] { Store(FirstBinding(m_device.m_addressGroups, m_type->GetValue())); });
     connect(m_group, &IndexCombo::Changed, this, &BindingPicker::OnGroupChange);
-    connect(m_element, &ElementCombo::Changed, this,
-            [this] { Store(WithElement(m_element->GetValue())); emit ElementChosen(); });
+    connect(m_element, &ElementCombo::Changed, this, [this] {
+        Store(WithElement(m_element->GetValue()));
+        emit ElementChosen();
+    });
 }
 
 void BindingPicker::SetWidths(const std::vector<ElementWidth>& widths)

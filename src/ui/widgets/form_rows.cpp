@@ -11,8 +11,11 @@ namespace {
 
 QFormLayout* FormOf(const QWidget* control)
 {
-    auto* form = qobject_cast<QFormLayout*>(control->parentWidget()->layout());
-    return form && form->indexOf(control) >= 0 ? form : nullptr;
+    for (QFormLayout* form : control->parentWidget()->findChildren<QFormLayout*>()) {
+        if (form->indexOf(control) >= 0)
+            return form;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -43,6 +46,7 @@ QWidget* Boxed(const QString& title, QWidget* control)
 QWidget* WithUnit(QWidget* field, const QString& unit)
 {
     auto* both = new QWidget;
+    both->setFocusProxy(field);
     auto* row = new QHBoxLayout(both);
     row->setContentsMargins({});
     row->addWidget(field);

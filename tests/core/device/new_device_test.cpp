@@ -24,7 +24,8 @@ TEST(DeviceFolder, NamesEachDeviceOnce)
     for (const char* name : {"ACommunication.add", "ACommunication.add.bak", "BCommunication.add~",
                              "Communication.add", "notes.txt"})
         files.contents[std::string("Device/") + name] = "";
-    EXPECT_EQ(ListDevices(files), (std::vector{*BareName::From("A"), *BareName::From("B"), BareName()}));
+    EXPECT_EQ(ListDevices(files),
+              (std::vector{*BareName::From("A"), *BareName::From("B"), BareName()}));
 }
 
 TEST(NewDevice, IsWrittenUnderItsTrimmedName)
@@ -41,7 +42,7 @@ TEST(NewDevice, IsWrittenUnderItsTrimmedName)
 TEST(NewDevice, ARefusalWritesNothing)
 {
     const std::pair<DeviceInformation, const char*> cases[] = {
-        {{"  ", "P"}, msg::kDeviceNameEmpty},       {{"a:b", "P"}, msg::kDeviceNameCharacters},
+        {{"  ", "P"}, msg::kDeviceNameEmpty},        {{"a:b", "P"}, msg::kDeviceNameCharacters},
         {{"../a", "P"}, msg::kDeviceNameCharacters}, {{"Plc ", "P"}, msg::kDeviceNameExists},
         {{"a", "P", 7}, msg::kBufferLengthRange},    {{"a", ""}, msg::kNoProtocol}};
     MemoryFiles files;

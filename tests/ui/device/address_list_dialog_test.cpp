@@ -111,17 +111,16 @@ TEST_F(AddressListEditor, RefusesARepeatedNameHoweverTheEditEnds)
     Edit([&] {
         ClickCell(1, kName);
         Keys("M0");
-        const std::function<void()> endings[] = {
-            [&] { Keys("\t"); },
-            [&] { Keys("\r"); },
-            [&] { Press(Qt::Key_Up); },
-            [&] { Press(Qt::Key_PageDown); },
-            [&] { ClickCell(3, kName); },
-            [&] { ClickCell(3, kNumber); },
-            [&] { ClickTab(1); },
-            [&] { Command("newElement"); },
-            [&] { Click(*dialog, kOk); },
-            [&] { Find<QDialogButtonBox>(*dialog, {}).button(kOk)->setFocus(); }};
+        const std::function<void()> endings[] = {[&] { Keys("\t"); },
+                                                 [&] { Keys("\r"); },
+                                                 [&] { Press(Qt::Key_Up); },
+                                                 [&] { Press(Qt::Key_PageDown); },
+                                                 [&] { ClickCell(3, kName); },
+                                                 [&] { ClickCell(3, kNumber); },
+                                                 [&] { ClickTab(1); },
+                                                 [&] { Command("newElement"); },
+                                                 [&] { Click(*dialog, kOk); },
+                                                 [&] { Find<QDialogButtonBox>(*dialog, {}).button(kOk)->setFocus(); }};
         for (const auto& end : endings) {
             ShowWindow(*dialog);
             end();
@@ -179,6 +178,23 @@ TEST_F(AddressListEditor, SelectsRowsByTheirNumbersAndDeletesThem)
     const AddressList list = ListInFile();
     EXPECT_EQ(list.Groups()[0].items.size(), 62U);
     EXPECT_FALSE(list.FindElement(0, "M1") || list.FindElement(0, "M3"));
+}
+
+TEST_F(AddressListEditor, ADragHeldOutsideTheGridGoesOnSelecting)
+{
+    Edit([&] {
+        const auto holdUntilSelected = [&](int y, std::size_t row) {
+            QTest::mouseMove(grid->viewport(), {5, y});
+            return QTest::qWaitFor([&] { return grid->GetSelectedRows().contains(row); }, 30000);
+        };
+        const int beyond = grid->rowAt(grid->viewport()->height()) + 4;
+        QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, At(2, kNumber));
+        EXPECT_TRUE(holdUntilSelected(grid->viewport()->height() + 2, beyond));
+        EXPECT_TRUE(holdUntilSelected(-2, 0));
+        QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, {5, -2});
+        EXPECT_THAT(grid->GetSelectedRows(), ElementsAre(0, 1, 2));
+        Click(*dialog, kCancel);
+    });
 }
 
 TEST_F(AddressListEditor, AddsABatchAndDeletesAGroup)
