@@ -15,7 +15,7 @@
 namespace pelmo::test {
 namespace {
 
-constexpr int kSettleMs = 1000;
+constexpr double kQuietLoad = 0.002;
 constexpr int kPatienceMs = 30'000;
 
 /// A program that runs on a desktop for as long as this lives.
@@ -57,8 +57,12 @@ public:
     /// Waits until the program has next to nothing left to do.
     void AwaitQuiet() const
     {
-        for (double before = -1; GetCpuSeconds() - before > 0.1; QThread::msleep(kSettleMs))
+        const QDeadlineTimer deadline(kPatienceMs);
+        double before = 0;
+        do {
             before = GetCpuSeconds();
+            QThread::sleep(1);
+        } while (GetCpuSeconds() - before > kQuietLoad && !deadline.hasExpired());
     }
 
 private:

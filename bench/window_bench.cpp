@@ -99,6 +99,7 @@ void OpenInWindow(benchmark::State& state)
     CMainFrame frame(project.document);
     frame.resize(1366, 768);
     ShowWindow(frame);
+    Settle();
     for ([[maybe_unused]] auto pass : state) {
         frame.OpenProject(FromPath(project.path));
         Settle();
