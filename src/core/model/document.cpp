@@ -87,6 +87,15 @@ void CRZ42TextDoc::PreviewScreen(const std::function<void(ScreenRecord&)>& edit)
     Notify(Change::CurScreen);
 }
 
+void CRZ42TextDoc::TidyCurScreen()
+{
+    PreviewScreen([](ScreenRecord& screen) {
+        DeselectAll(screen.elements);
+        std::erase_if(screen.elements, IsEmptyStaticText);
+    });
+    m_undoHistory.Amend(m_project);
+}
+
 void CRZ42TextDoc::EditProject(const std::function<void(Project&)>& edit)
 {
     KeepActiveElement([&] { edit(m_project); });
@@ -167,12 +176,7 @@ std::optional<Error> CRZ42TextDoc::LoadProject(const std::filesystem::path& path
 
 void CRZ42TextDoc::SaveProject(const std::filesystem::path& path, const Progress& progress)
 {
-    PreviewScreen([](ScreenRecord& screen) {
-        DeselectAll(screen.elements);
-        std::erase_if(screen.elements, IsEmptyStaticText);
-    });
-    m_undoHistory.Amend(m_project);
-
+    TidyCurScreen();
     m_files.Replace(path, EncodeProject(m_project, AddressListToEmbed(), progress),
                     msg::kSaveOrOpenFileError);
     m_projectPath = path;

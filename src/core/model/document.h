@@ -69,6 +69,8 @@ public:
     /// A change that is neither a step nor a modification: the row that a dynamic text shows, or
     /// the numbers that the elements of an old project get.
     void PreviewScreen(const std::function<void(ScreenRecord&)>& edit);
+    /// Deselects the current screen's elements and drops its empty static texts, without a step.
+    void TidyCurScreen();
     /// One undoable step that reaches beyond the current screen.
     void EditProject(const std::function<void(Project&)>& edit);
     /// A change of the presets, the tables or the settings, which Undo does not cover.

@@ -92,6 +92,7 @@ void CAlarmListDlg::ConnectControls()
     connect(m_number, &IndexCombo::Changed, this, [this] { SelectSection(m_number->GetIndex()); });
     connect(m_start, &BindingPicker::Changed, this, &CAlarmListDlg::OnStartChange);
     connect(m_stationId, &NumberField::Changed, this, &CAlarmListDlg::OnStationChange);
+    connect(m_stationId, &NumberField::Changed, this, [this] { m_document.SetModified(); });
     connect(m_port, &PortRadios::Changed, this, &CAlarmListDlg::OnStationChange);
     // A start that the list lacks goes with the last alarm. An edit can end while this dialog is
     // being destroyed, so only its children take part.

@@ -3,6 +3,7 @@
 #include "core/model/edit/free_keys.h"
 #include "platform/text.h"
 #include "ui/settings/chief_key_type_dialog.h"
+#include "ui/settings/element_choice.h"
 #include "ui/widgets/form_rows.h"
 #include "ui/widgets/key_function_field.h"
 #include "ui/widgets/message_box.h"
@@ -23,6 +24,7 @@ CChiefButtonDlg::CChiefButtonDlg(CRZ42TextDoc& document, QWidget* parent)
     rows->addLayout(MakeKeyRow());
     rows->addWidget(MakePropertyBox());
     SetContents(rows);
+    MarkModifiedOnElementChoice(*this, document);
 
     ShowButton();
 }

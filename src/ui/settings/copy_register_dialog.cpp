@@ -2,6 +2,7 @@
 
 #include "platform/text.h"
 #include "ui/settings/add_register_dialog.h"
+#include "ui/settings/element_choice.h"
 #include "ui/widgets/choice_controls.h"
 #include "ui/widgets/form_rows.h"
 #include "ui/widgets/message_box.h"
@@ -53,6 +54,7 @@ CCopyRegisterDlg::CCopyRegisterDlg(CRZ42TextDoc& document, QWidget* parent)
     auto* contents = new QVBoxLayout;
     contents->addWidget(box);
     SetContents(contents);
+    MarkModifiedOnElementChoice(*this, document);
 
     RefreshCopyList();
 }
@@ -145,6 +147,7 @@ void CCopyRegisterDlg::OnTargetChange()
 void CCopyRegisterDlg::OnNewTarget()
 {
     CAddRegisterDlg dialog(m_document.GetDevice(), this);
+    MarkModifiedOnElementChoice(dialog, m_document);
     if (dialog.exec() == Accepted && Attempt(this, [&] { m_copies.AddTarget(dialog.GetTarget()); }))
         ShowTargets();
 }

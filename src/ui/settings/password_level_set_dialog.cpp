@@ -82,6 +82,7 @@ void CPasswordLevelSetDlg::OnOK()
 {
     PasswordSlots edited;
     std::ranges::transform(m_rows, edited.begin(), &Row::GetValue);
+    m_document.TidyCurScreen();
     m_document.EditTables(
         [&](Project& project) { project.m_passwords = ToPasswordEntries(edited); });
 }

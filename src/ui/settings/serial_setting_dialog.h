@@ -8,7 +8,6 @@ class QLabel;
 
 namespace pelmo {
 
-class CheckField;
 class NumberField;
 
 /// Edits a copy of the panel's system settings, which OK checks and writes back.

@@ -12,7 +12,6 @@ namespace pelmo {
 BindingPicker::BindingPicker(const Device& device, const Options& options, QWidget* parent)
     : QWidget(parent),
       m_device(device),
-      m_warnOfModelSpecificGroups(options.warnOfModelSpecificGroups),
       m_type(new ChoiceCombo<ElementWidth>("type", {}, this)),
       m_group(new ChoiceCombo<std::string>("group", {}, this)),
       m_element(new ElementCombo("element", device.m_addressGroups, this))
@@ -39,7 +38,11 @@ BindingPicker::BindingPicker(const Device& device, const Options& options, QWidg
     });
     connect(m_type, &IndexCombo::Changed, this,
             [this] { Store(FirstBinding(m_device.m_addressGroups, m_type->GetValue())); });
-    connect(m_group, &IndexCombo::Changed, this, &BindingPicker::OnGroupChange);
+    connect(m_group, &IndexCombo::Changed, this, [this] {
+        Store(BindingToGroup(m_device.m_addressGroups, m_binding.width, m_group->GetValue()));
+    });
+    if (options.warnOfModelSpecificGroups)
+        connect(m_group, &QComboBox::activated, this, &BindingPicker::WarnOfModelSpecificGroup);
     connect(m_element, &ElementCombo::Changed, this, [this] {
         Store(WithElement(m_element->GetValue()));
         emit ElementChosen();
@@ -78,12 +81,10 @@ void BindingPicker::SelectGroupAndElement()
     m_element->SetValue(m_binding.groupName, m_binding.elementName);
 }
 
-void BindingPicker::OnGroupChange()
+void BindingPicker::WarnOfModelSpecificGroup()
 {
-    const std::string groupName = m_group->GetValue();
-    if (m_warnOfModelSpecificGroups && IsModelSpecificGroup(m_device, groupName))
+    if (IsModelSpecificGroup(m_device, m_binding.groupName))
         ShowInformation(this, "The element is only matchable with TarnelFBD!");
-    Store(BindingToGroup(m_device.m_addressGroups, m_binding.width, groupName));
 }
 
 DeviceBinding BindingPicker::WithElement(const std::string& elementName) const

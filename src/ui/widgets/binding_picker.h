@@ -45,12 +45,11 @@ signals:
 private:
     void FillGroupCombos(ElementWidth width);
     void SelectGroupAndElement();
-    void OnGroupChange();
+    void WarnOfModelSpecificGroup();
     DeviceBinding WithElement(const std::string& elementName) const;
     void Store(const DeviceBinding& binding);
 
     const Device& m_device;
-    bool m_warnOfModelSpecificGroups;
     ChoiceCombo<ElementWidth>* m_type;
     ChoiceCombo<std::string>* m_group;
     ElementCombo* m_element;

@@ -136,7 +136,6 @@ TEST_F(TableCommandsTest, CancelAndEscChangeNoByte)
     EditTables([](QDialog& dialog) { Click(dialog, QDialogButtonBox::Cancel); });
     EditTables([](QDialog& dialog) { QTest::keyClick(dialog.focusWidget(), Qt::Key_Escape); });
     EXPECT_TRUE(Action("alarmList").isEnabled());
-    EXPECT_FALSE(document.IsModified());
     EXPECT_EQ(SavedBytes(), before);
 }
 

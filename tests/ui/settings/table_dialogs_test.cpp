@@ -1,4 +1,5 @@
 #include "core/support/messages.h"
+#include "support/core/panel_parts.h"
 #include "support/ui/window_test.h"
 #include "ui/settings/copy_register_dialog.h"
 #include "ui/settings/password_level_set_dialog.h"
@@ -90,6 +91,14 @@ TEST_F(TableDialogs, APasswordIsOverwrittenDigitByDigitAndShownOnlyWithTheFocus)
     EXPECT_EQ(Find<QComboBox>(*dialog, "level2").currentText(), "Low-Level");
 }
 
+TEST_F(TableDialogs, StoringThePasswordsDropsTheScreensEmptyTexts)
+{
+    project.GetCurScreen().elements = {test::Label(""), test::Label(""), test::Label("kept")};
+    Open<CPasswordLevelSetDlg>();
+    Click(*dialog, QDialogButtonBox::Ok);
+    EXPECT_EQ(document.GetCurElements(), ElementList{test::Label("kept")});
+}
+
 TEST_F(TableDialogs, TheDefaultPasswordComesFromTheProfile)
 {
     for (const auto& [setting, shown] : {std::pair("0815", "0815"), {"12x", "4738"}}) {
@@ -133,6 +142,9 @@ TEST_F(TableDialogs, TheTargetControlsAlwaysShowTheSelectedTarget)
     Choose(Find<QComboBox>(*dialog, "groupNumber"), "Second Group");
     EXPECT_EQ(table.rowCount(), 0);
     EXPECT_FALSE(target.isEnabled());
+    EXPECT_FALSE(document.IsModified());
+    Choose(Find<QComboBox>(Find(*dialog, "source"), "element"), "D5");
+    EXPECT_TRUE(document.IsModified());
     Click(*dialog, QDialogButtonBox::Ok);
     EXPECT_THAT(document.GetProject().m_copyRegisters,
                 ElementsAre(CopyRegisterSource{

@@ -64,6 +64,8 @@ TEST_F(BindingPickerTest, TypeAndGroupTakeTheirFirstElementOrNone)
     Choose(group, "N");
     EXPECT_THAT(stored, ElementsAre("M/M0", "B/B100.0", "B/B101.3", "N/"));
     EXPECT_THAT(user.TakeMessages(), ElementsAre("The element is only matchable with TarnelFBD!"));
+    Choose(group, "N");
+    EXPECT_EQ(user.TakeMessages().size(), 1) << "each time it is chosen";
 }
 
 TEST_F(BindingPickerTest, TypedNameIsStoredOnceHoweverTheListCloses)
