@@ -2,6 +2,7 @@
 
 #include "core/device/device_files.h"
 #include "core/link/plugin_link.h"
+#include "core/model/edit/system_settings.h"
 #include "core/support/error.h"
 #include "core/support/messages.h"
 #include "platform/pc_serial_port.h"
@@ -13,10 +14,6 @@
 
 namespace pelmo {
 namespace {
-
-/// A file can hold an overtime at which nothing would answer, or no stop would end.
-constexpr int kMinOvertimeMs = 100;
-constexpr int kMaxOvertimeMs = 1000;
 
 /// The library stays loaded until the program ends.
 ProtocolPluginApi LoadPlugin(const QString& path)
@@ -39,8 +36,9 @@ DeviceLinkOpener MakeDeviceLinkOpener(const FileSystem& files, const Project& pr
         FromPath(files.PathOf(kProtocolFolder, project.m_device.m_protocolDll.Text()));
     const QString folder = FromPath(files.PathOf({}, {}));
     const SerialParameters parameters = project.m_com1;
+    // A file can hold an overtime at which nothing would answer, or no stop would end.
     const std::chrono::milliseconds overtime(
-        std::clamp(project.m_settings.m_overtimeMs, kMinOvertimeMs, kMaxOvertimeMs));
+        std::clamp(project.m_settings.m_overtimeMs, kOvertimeRange.min, kOvertimeRange.max));
 
     return [=](std::stop_token stop) {
         const ProtocolPluginApi plugin = LoadPlugin(pluginPath);

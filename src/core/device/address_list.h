@@ -9,6 +9,8 @@
 
 namespace pelmo {
 
+inline constexpr int kBitsPerRegister = 16;
+
 enum class ElementWidth : int {
     Bit = 0,
     Word = 16,

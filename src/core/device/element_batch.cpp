@@ -12,7 +12,6 @@ namespace pelmo {
 namespace {
 
 constexpr std::int64_t kNumberCount = 65536;
-constexpr int kBitsPerRegister = 16;
 
 std::vector<AddressElement> BuildRun(const ElementGroup& group, const AddressElement& first,
                                      const BatchNumbering& numbering)

@@ -5,8 +5,6 @@
 namespace pelmo {
 namespace {
 
-constexpr int kBitsPerRegister = 16;
-
 /// The first address after those that the record occupies.
 int EndOf(const RamAddressRecord& record)
 {

@@ -1,12 +1,14 @@
 #include "core/sim/alarm_list.h"
 
+#include "core/model/edit/alarm_sections.h"
+
 #include <algorithm>
 
 namespace pelmo {
 
 AlarmList::AlarmList(std::vector<AlarmTextBlock> blocks) : m_blocks(std::move(blocks))
 {
-    m_blocks.resize(std::min(m_blocks.size(), kMaxBlocks));
+    m_blocks.resize(std::min(m_blocks.size(), kAlarmSectionCount));
     for (const AlarmTextBlock& block : m_blocks)
         m_states.emplace_back(block.texts.size());
 }

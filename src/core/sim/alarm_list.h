@@ -8,7 +8,6 @@ namespace pelmo {
 class AlarmList
 {
 public:
-    static constexpr std::size_t kMaxBlocks = 8;
     static constexpr std::size_t kLinesPerPage = 4;
 
     /// Blocks beyond the panel's eight are left out.

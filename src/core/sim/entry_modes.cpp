@@ -1,5 +1,6 @@
 #include "core/sim/entry_modes.h"
 
+#include "core/model/edit/passwords.h"
 #include "core/sim/entry_value.h"
 #include "core/support/messages.h"
 
@@ -28,13 +29,13 @@ void EntryModes::TypePassword(PasswordRequest& request, PanelKeyCode key)
     std::string& digits = request.digits;
     if (key == PanelKeyCode::Clr && !digits.empty())
         digits.pop_back();
-    else if (key != PanelKeyCode::Clr && digits.size() < PasswordRequest::kDigits)
+    else if (key != PanelKeyCode::Clr && digits.size() < kPasswordLength)
         digits += DigitOf(key);
 }
 
 void EntryModes::CommitPassword(const PasswordRequest& request)
 {
-    if (request.digits.size() != PasswordRequest::kDigits)
+    if (request.digits.size() != kPasswordLength)
         return;
     std::optional<int> level;
     for (const PasswordEntry& entry : m_panel.GetProject().m_passwords) {

@@ -7,8 +7,6 @@ namespace pelmo {
 
 namespace {
 
-constexpr int kLastRegisterBit = 15;
-
 bool NewBit(CoilAction action, bool current)
 {
     if (action == CoilAction::Reverse)
@@ -106,7 +104,7 @@ bool KeyProcessor::SwitchBit(const KeyFunction& function, int stationId)
         return true;
     if (address.accessCode == AccessCode::Plain)
         return SwitchCoil(function.coilAction, target);
-    if (HasBitNumbers(address.accessCode) && address.bit >= 0 && address.bit <= kLastRegisterBit)
+    if (HasBitNumbers(address.accessCode) && address.bit >= 0 && address.bit < kBitsPerRegister)
         return SwitchRegisterBit(function.coilAction, target, address.bit);
     return true;
 }

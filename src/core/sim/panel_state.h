@@ -10,8 +10,6 @@ namespace pelmo {
 /// A password that is being typed, and who asked for it.
 struct PasswordRequest
 {
-    static constexpr int kDigits = 4;
-
     int keyLevel = 0;
     std::optional<PanelKeyCode> key;    ///< runs once the password is accepted
     std::optional<std::size_t> element; ///< stays on the display meanwhile

@@ -10,7 +10,6 @@ namespace pelmo {
 
 namespace {
 
-constexpr int kWordBits = 16;
 constexpr int kTicksPerTimingUnit = 5;
 
 /// The read that covers an alarm block, in whole words.
@@ -21,20 +20,21 @@ struct AlarmRead
         const int alarms = static_cast<int>(alarmCount);
         if (block.accessCode == AccessCode::Plain) {
             kind = ReadKind::Bits;
-            firstBit = block.startAddress % kWordBits;
+            firstBit = block.startAddress % kBitsPerRegister;
             address = block.startAddress - firstBit;
-            count = (firstBit + alarms + kWordBits - 1) / kWordBits * kWordBits;
+            count =
+                (firstBit + alarms + kBitsPerRegister - 1) / kBitsPerRegister * kBitsPerRegister;
         } else {
             kind = ReadKind::Registers;
             firstBit = block.bit;
             address = block.startAddress;
-            count = (firstBit + alarms) / kWordBits + 1;
+            count = (firstBit + alarms) / kBitsPerRegister + 1;
         }
     }
 
     std::vector<bool> StatesIn(const std::vector<std::uint32_t>& values) const
     {
-        const std::size_t bitsPerValue = kind == ReadKind::Bits ? 1 : kWordBits;
+        const std::size_t bitsPerValue = kind == ReadKind::Bits ? 1 : kBitsPerRegister;
         std::vector<bool> states;
         for (std::size_t bit = firstBit; states.size() < alarmCount; ++bit) {
             const std::size_t index = bit / bitsPerValue;

@@ -100,7 +100,7 @@ void CChiefButtonDlg::OnDeleteButton()
 {
     if (m_buttons.IsEmpty())
         return ShowError(this, "There isn't item to be deleted!");
-    if (!Confirm(this, "Do you want to delete current chief button?"))
+    if (!Confirm(this, "Do you want to delete current chief button?", QMessageBox::Information))
         return;
     m_buttons.DeleteCurrent();
     ShowButton();

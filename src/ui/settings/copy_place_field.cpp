@@ -14,6 +14,7 @@ CopyPlaceField::CopyPlaceField(const QString& name, const Device& device,
       m_stationId(new StationIdField),
       m_start(new BindingPicker(device, {.widths = {ElementWidth::Word},
                                          .typeLabel = {},
+                                         .groupLabel = "Group Name:",
                                          .elementLabel = "Start Element Name:"})),
       m_port(new PortRadios(Qt::Vertical))
 {

@@ -127,7 +127,7 @@ QWidget* KeyFunctionField::MakeJumpPage()
     auto* page = new QWidget;
     QHBoxLayout* columns = MakeColumns(page);
     m_jumpScreen = new NumberField("jumpScreen", 1, kMaxScreenNumber);
-    m_jumpScreen->SetRangeMessage("Please input an int between 0 and 65535!");
+    m_jumpScreen->SetRangeMessage(msg::kSettingScreenRange);
     AddForm(*columns)->addRow("&Jump To Screen:", m_jumpScreen);
     columns->addStretch(2);
     return page;

@@ -12,8 +12,6 @@ namespace pelmo {
 
 namespace {
 
-constexpr int kBitsPerRegister = 16;
-
 /// How many bits lie from one element of a group to another.
 std::int64_t BitDistance(const ElementGroup& group, std::size_t from, std::size_t to)
 {
