@@ -66,7 +66,9 @@ void Choose(QComboBox& box, const QString& entry)
     QAbstractItemView& list = *box.view();
     const QModelIndex index = box.model()->index(row, 0);
     list.scrollTo(index);
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(index).center());
+    // A row can be wider than the list that shows it.
+    const QRect shown = list.visualRect(index) & list.viewport()->rect();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, shown.center());
 }
 
 User::User()
