@@ -296,6 +296,7 @@ TEST(ProjectFile, RefusesImpossibleValues)
     const std::string keyEnd = "00 0100 01 00000000 10 10 00 01 01000000 00000000 0100";
     for (const std::string& element : {
              "00  00 00 0000 00 00  00 01 00 00 00 18" + keyEnd,
+             "00  00 00 0000 00 00  00 01 00 05 00 00" + keyEnd,
              "00  00 00 0000 00 00  00 01 05 00 00 00" + keyEnd,
              std::string("03  02 00 00 20 10 00 0000 00 0100"),
              "05  00 00 02 02 08 01 01 00 C1 00 00" + std::string(2 * 193, '0') + "0100",
@@ -307,15 +308,11 @@ TEST(ProjectFile, RefusesImpossibleValues)
     }
 }
 
-TEST(ProjectFile, OpensWithAnUnknownKeyFunctionOrAnOverlongPassword)
+TEST(ProjectFile, OpensWithAnOverlongPassword)
 {
     ProjectBytes file;
-    file.elements = {"00  00 00 0000 00 00  00 01 00 05 00 00 00 0100 01 00000000 10 10 00 01"
-                     "01000000 00000000 0100"};
     file.passwords = "01  00 01 FFFF";
-    const Project project = Read(file);
-    EXPECT_EQ(ElementOf<CFunctionKeyElement>(project).m_function.kind, FunctionKind::Coil);
-    EXPECT_EQ(project.m_passwords.at(0).password, "65535");
+    EXPECT_EQ(Read(file).m_passwords.at(0).password, "65535");
 }
 
 TEST(ProjectFile, NamesAValueThatDoesNotFitInsteadOfCuttingIt)

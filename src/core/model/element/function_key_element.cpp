@@ -85,8 +85,8 @@ void CFunctionKeyElement::Decode(RecordReader& in)
     in.Flags({&m_double, &m_reverse});
     SetStationId(in.U8());
     m_function.coilAction = in.UpTo(CoilAction::InstantaneousOff);
-    if (const auto kind = static_cast<FunctionKind>(in.U8()); kind <= FunctionKind::Degression)
-        m_function.kind = kind;
+    // Taking an unknown kind for the default would make a key that switches a coil.
+    m_function.kind = in.UpTo(FunctionKind::Degression);
     in.Flags({&m_hand, &m_hide, &m_function.access.encrypt});
     m_key = KeyOfRecordNumber(in.UpTo(kPanelKeyCount - 1)).value();
     m_function.access.keyLevel = in.U8();
