@@ -101,9 +101,7 @@ QWidget* CSerialSettingDlg::MakeParameterBox()
         Bind(new CheckField("encryptProject", "&Encrypt Project"), &Settings::m_encryptProject));
 
     const auto addNumber = [&](const QString& text, NumberField* number, const QString& unit) {
-        auto* label = new QLabel(text);
-        label->setBuddy(number);
-        form->addRow(label, WithUnit(number, unit));
+        form->addRow(text, WithUnit(number, unit));
     };
     addNumber("C&hief Screen Num:",
               BindNumber("chiefScreen", &Settings::m_chiefScreenNumber, kScreenNumberRange), {});

@@ -127,7 +127,9 @@ void EditTable::reset()
 
 bool EditTable::edit(const QModelIndex& cell, EditTrigger trigger, QEvent* event)
 {
-    if (!editTriggers().testAnyFlag(trigger) || !BeginCellEdit(cell.row(), cell.column()))
+    // A key for which the editor has no use comes back here, and must not be sent to it again.
+    if (IsEditing() || !editTriggers().testAnyFlag(trigger) ||
+        !BeginCellEdit(cell.row(), cell.column()))
         return false;
     if (trigger == AnyKeyPressed && m_editor)
         QApplication::sendEvent(m_editor, event);
@@ -141,6 +143,18 @@ bool EditTable::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusOut)
         OnEditorFocusOut(static_cast<QFocusEvent*>(event)->reason());
     return event->type() == QEvent::KeyPress && OnEditorKey(*static_cast<QKeyEvent*>(event));
+}
+
+void EditTable::focusInEvent(QFocusEvent* event)
+{
+    // Whoever comes by the keyboard starts on a cell that takes what is typed.
+    if (!currentIndex().isValid() && event->reason() != Qt::MouseFocusReason) {
+        QModelIndex cell = m_model->index(0, 0);
+        while (cell.isValid() && !m_model->IsEditable(cell))
+            cell = cell.siblingAtColumn(cell.column() + 1);
+        selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
+    }
+    QTableView::focusInEvent(event);
 }
 
 void EditTable::mousePressEvent(QMouseEvent* event)

@@ -51,6 +51,9 @@ QWidget* WithUnit(QWidget* field, const QString& unit)
     row->setContentsMargins({});
     row->addWidget(field);
     row->addWidget(new QLabel(unit), 1);
+    // The mnemonic of the row's label leads on to the field.
+    both->setFocusProxy(field);
+    both->setFocusPolicy(field->focusPolicy());
     return both;
 }
 

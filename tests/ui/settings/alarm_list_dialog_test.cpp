@@ -71,6 +71,14 @@ TEST_F(AlarmListDialog, TypingFillsRowsAndEmptyingTheLastRemovesThem)
     EXPECT_FALSE(document.IsModified());
 }
 
+TEST_F(AlarmListDialog, AControlCharacterLeavesTheEditAsItIs)
+{
+    Open({});
+    Type(Editor(), "a");
+    QTest::sendKeyEvent(QTest::Click, &Editor(), Qt::Key_unknown, "\n", {});
+    EXPECT_THAT(Rows(), ElementsAre("=a"));
+}
+
 TEST_F(AlarmListDialog, TheChecksApplyHoweverAnEditEnds)
 {
     Open({{.groupName = "M", .rows = {{"M63", "last"}}}});
