@@ -224,8 +224,7 @@ TEST_F(Simulating, ScreensFollowKeysAlarmsAndTheDevice)
     StartSimulation();
 
     const auto isOn = [&](int number, const ElementList& elements) {
-        return Shows({.elements = elements}) &&
-               Eventually([&] { return server.GetRegister(11) == number; });
+        return Shows({.elements = elements}) && Holds(11, number);
     };
     ASSERT_TRUE(isOn(1, first));
     ClickKeys("DOWN");

@@ -32,12 +32,24 @@ bool Eventually(const std::function<bool()>& condition)
     return true;
 }
 
+void Await(const QString& what, const std::function<bool()>& condition)
+{
+    Require(Eventually(condition), "waited in vain for " + what);
+}
+
+bool LookAlike(QRgb first, QRgb second)
+{
+    constexpr int kTolerance = 16;
+    return std::abs(qGray(first) - qGray(second)) <= kTolerance;
+}
+
 Desktop::Desktop()
 {
-    // The server picks a free display, and prints its number once it is ready.
+    // The server picks a free display, and prints its number once it is ready. Its keys do not
+    // repeat (-r), since a busy machine may be late to release one.
     const QString screen = QString("%1x%2x24").arg(kScreenSize.width()).arg(kScreenSize.height());
     m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", screen, "-fbdir", m_folder.path(),
-                            "-nolisten", "tcp", "-noreset", "-nocursor"});
+                            "-nolisten", "tcp", "-noreset", "-nocursor", "-r"});
     while (!m_server.canReadLine()) {
         const bool alive = m_server.waitForReadyRead(kPatienceMs);
         Require(alive, "Xvfb does not start: " + m_server.readAllStandardError());
@@ -72,9 +84,25 @@ QProcessEnvironment Desktop::GetEnvironment() const
     return environment;
 }
 
+qsizetype Desktop::CountWindows() const
+{
+    return TryXdotool({"search", "--onlyvisible", "--class", "."}).value_or("").count('\n');
+}
+
+QStringList Desktop::FindWindowIds(const QString& title) const
+{
+    const auto ids = TryXdotool({"search", "--onlyvisible", "--name", title});
+    return ids.value_or("").split('\n', Qt::SkipEmptyParts);
+}
+
+bool Desktop::Focus(const QString& id) const
+{
+    return TryXdotool({"windowfocus", id}).has_value();
+}
+
 std::optional<QRect> Desktop::FindWindow(const QString& title) const
 {
-    const QString id = FindWindowId(title);
+    const QString id = FindWindowIds(title).value(0);
     const auto place = id.isEmpty() ? std::nullopt : TryXdotool({"getwindowgeometry", id});
     if (!place)
         return std::nullopt;
@@ -87,11 +115,10 @@ std::optional<QRect> Desktop::FindWindow(const QString& title) const
 QRect Desktop::AwaitWindow(const QString& title) const
 {
     std::optional<QRect> place;
-    const bool found = Eventually([&] {
+    Await("the window " + title, [&] {
         place = FindWindow(title);
-        return place && TryXdotool({"windowfocus", FindWindowId(title)});
+        return place && Focus(FindWindowIds(title).value(0));
     });
-    Require(found, "no window " + title);
     return place.value_or(QRect());
 }
 
@@ -126,12 +153,6 @@ QImage Desktop::Grab() const
 {
     // This leaves out the unused byte of each pixel.
     return m_screen.convertToFormat(QImage::Format_RGB888);
-}
-
-QString Desktop::FindWindowId(const QString& title) const
-{
-    const auto ids = TryXdotool({"search", "--onlyvisible", "--name", title});
-    return ids.value_or("").section('\n', 0, 0);
 }
 
 std::optional<QString> Desktop::TryXdotool(const QStringList& arguments) const

@@ -7,6 +7,8 @@
 #include "ui/sim/keypad_face.h"
 #include "ui/widgets/message_box.h"
 
+#include <iostream>
+
 namespace pelmo::test {
 
 namespace {
@@ -24,13 +26,11 @@ QImage Render(const PanelDisplay& display)
     return image;
 }
 
-/// Smoothed edges come out a shade different at another place on the screen.
-bool LookAlike(const QImage& first, const QImage& second)
+bool AllPixelsLookAlike(const QImage& first, const QImage& second)
 {
-    constexpr int kTolerance = 16;
     for (int y = 0; y < first.height(); ++y) {
         for (int x = 0; x < first.width(); ++x) {
-            if (std::abs(qGray(first.pixel(x, y)) - qGray(second.pixel(x, y))) > kTolerance)
+            if (!LookAlike(first.pixel(x, y), second.pixel(x, y)))
                 return false;
         }
     }
@@ -61,6 +61,14 @@ SystemTest::~SystemTest()
 {
     m_program.kill();
     m_program.waitForFinished();
+}
+
+void SystemTest::TearDown()
+{
+    m_program.waitForFinished(0);
+    EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit) << "the program has crashed";
+    if (HasFailure())
+        std::cout << "The desktop at the end: " << Keep(desktop.Grab(), "end") << '\n';
 }
 
 void SystemTest::Launch(const QStringList& arguments)
@@ -99,14 +107,13 @@ bool SystemTest::Exit()
 void SystemTest::StartSimulation()
 {
     desktop.PressKeys("alt+o s");
-    if (!Eventually([&] { return FindDisplay(); }))
-        throw std::runtime_error("no simulated display in " + Keep(desktop.Grab(), "desktop"));
+    Await("the simulated display", [&] { return FindDisplay(); });
 }
 
 void SystemTest::StopSimulation()
 {
     desktop.PressKeys("alt+o s");
-    EXPECT_TRUE(Eventually([&] { return !FindDisplay(); })) << Keep(desktop.Grab(), "desktop");
+    Await("the end of the simulation", [&] { return !FindDisplay(); });
 }
 
 void SystemTest::ClickKeys(const std::string& legends)
@@ -125,7 +132,7 @@ void SystemTest::HoldKey(PanelKeyCode key)
 testing::AssertionResult SystemTest::Shows(const PanelDisplay& expected)
 {
     const QImage picture = Render(expected);
-    if (Eventually([&] { return LookAlike(picture, desktop.Grab().copy(m_display)); }))
+    if (Eventually([&] { return AllPixelsLookAlike(picture, desktop.Grab().copy(m_display)); }))
         return testing::AssertionSuccess();
     return testing::AssertionFailure()
            << Keep(desktop.Grab(), "desktop") << " does not show " << Keep(picture, "expected");
@@ -141,6 +148,14 @@ testing::AssertionResult SystemTest::Receives(const std::vector<DeviceRequest>& 
     if (enough && writes == expected)
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << "the device received " << testing::PrintToString(writes);
+}
+
+testing::AssertionResult SystemTest::Holds(int address, int value)
+{
+    if (Eventually([&] { return server.GetRegister(address) == value; }))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << "register " << address << " holds " << server.GetRegister(address);
 }
 
 /// Nothing else below the toolbar has the display's shade of green.

@@ -18,6 +18,7 @@ class SystemTest : public testing::Test
 protected:
     SystemTest();
     ~SystemTest() override;
+    void TearDown() override;
 
     /// Starts the program and waits for its window.
     void Launch(const QStringList& arguments = {});
@@ -39,6 +40,8 @@ protected:
     testing::AssertionResult Shows(const PanelDisplay& expected);
     /// Waits until the device has had so many writes, and compares them.
     testing::AssertionResult Receives(const std::vector<DeviceRequest>& expected);
+    /// Waits until the device's register has this value.
+    testing::AssertionResult Holds(int address, int value);
 
     QTemporaryDir folder;
     ProgramFolder files{folder.path()};
