@@ -6,6 +6,7 @@
 #include "support/core/project_bytes.h"
 #include "support/core/recording_surface.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -105,8 +106,9 @@ std::optional<DecodedProject> TryDecodeProject(ByteView bytes)
 
 std::map<std::string, Bytes> ReadCorpus()
 {
+    const char* folder = std::getenv("PELMO_CORPUS");
     std::map<std::string, Bytes> corpus;
-    for (const auto& entry : std::filesystem::directory_iterator(FUZZ_CORPUS)) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder ? folder : FUZZ_CORPUS)) {
         std::ifstream file(entry.path(), std::ios::binary);
         corpus[entry.path().filename().string()] = {std::istreambuf_iterator(file), {}};
     }

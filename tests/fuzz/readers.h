@@ -14,7 +14,7 @@ void CheckReaders(ByteView bytes);
 /// The project in the bytes, if they are one. Only the sample device has a list installed.
 std::optional<DecodedProject> TryDecodeProject(ByteView bytes);
 
-/// The seeds and past findings, by file name.
+/// The seeds and past findings, by file name; or the files of the folder that PELMO_CORPUS names.
 std::map<std::string, Bytes> ReadCorpus();
 
 } // namespace pelmo::test

@@ -121,7 +121,7 @@ void CMainFrame::AddElementCommands(QMenu* menu, const QString& pasteText)
 {
     const auto add = [&](const QString& name, const QString& text, void (CRZ42TextView::*handler)(),
                          bool (*rule)(const FrameState&) = OnUpdateSelectionCommand) {
-        m_commands.Add(menu, {name, text, [this, handler] { (m_view->*handler)(); }, rule});
+        m_commands.Add(menu, {name, text, [this, handler] { std::invoke(handler, m_view); }, rule});
     };
     // The keys are only named here. As shortcuts they would be taken from the panes' lists.
     add("deleteElem", "&Delete Elem\tDel", &CRZ42TextView::OnDeleteElem);
@@ -199,7 +199,7 @@ void CMainFrame::BuildToolBar()
     const auto step = [this](void (CRZ42TextDoc::*handler)()) {
         return [this, handler] {
             m_view->setFocus();
-            (m_document.*handler)();
+            std::invoke(handler, m_document);
         };
     };
     // These belong to the frame as well, so that their keys work while the toolbar is hidden.
