@@ -110,8 +110,8 @@ protected:
         logo.fill(Qt::black);
         logo.setPixelColor(2, 0, Qt::white);
         logo.setPixelColor(0, 1, Qt::white);
-        logo.save(folder.filePath("logo.bmp"));
-        engineer.PlaceBitmap(folder.filePath("logo.bmp"), {8, 8});
+        logo.save(documents.filePath("logo.bmp"));
+        engineer.PlaceBitmap("logo.bmp", {8, 8});
 
         engineer.Place(ElementKind::Light, {32, 24});
         engineer.Pick("alt+n", "M1");
@@ -208,9 +208,8 @@ protected:
 
     void SaveRestartAndOpen()
     {
-        const QString path = folder.filePath("mixer.opf");
         engineer.Open("ctrl+s", "Save As");
-        engineer.Type(path);
+        engineer.Type("mixer.opf");
         engineer.GoOn("Return", kProgramTitle);
         engineer.Close();
         ASSERT_TRUE(Exit());
@@ -218,7 +217,7 @@ protected:
         Launch();
         engineer.SitDown();
         engineer.Open("ctrl+o", "Open");
-        engineer.Type(path);
+        engineer.Type("mixer.opf");
         engineer.Close();
         desktop.AwaitWindow("mixer.opf$");
     }

@@ -185,14 +185,14 @@ TEST_P(SimulatingInWordOrder, PasswordsGuardKeysAndRegisterEntry)
 TEST_F(Simulating, AMissingPluginIsToldAndTheNextTryFindsIt)
 {
     Elements() = {Label("Ready")};
-    const QString path = Save(project);
+    Save(project);
     const auto plugin = files.PathOf(kProtocolFolder, kModbusProtocolDll);
     const auto aside = files.PathOf({}, kModbusProtocolDll);
     std::filesystem::rename(plugin, aside);
     Launch();
     desktop.PressKeys("ctrl+o");
     desktop.AwaitWindow("^Open$");
-    desktop.Type(path);
+    desktop.Type("project.opf");
     desktop.PressKeys("Return");
     desktop.AwaitWindow("project.opf$");
 

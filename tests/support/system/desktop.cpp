@@ -81,6 +81,9 @@ QProcessEnvironment Desktop::GetEnvironment() const
         environment.remove(name);
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
         environment.insert(name, m_folder.path());
+    // Qt would connect to the machine's message buses, or start one, and their library leaks.
+    for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "DBUS_SYSTEM_BUS_ADDRESS"})
+        environment.insert(name, "disabled:");
     return environment;
 }
 

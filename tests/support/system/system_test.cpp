@@ -75,13 +75,14 @@ void SystemTest::Launch(const QStringList& arguments)
 {
     m_program.setProcessEnvironment(desktop.GetEnvironment());
     m_program.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_program.setWorkingDirectory(documents.path());
     m_program.start(folder.filePath(kProgramName), arguments);
     desktop.AwaitWindow(kProgramTitle);
 }
 
 QString SystemTest::Save(const Project& project)
 {
-    QString path = folder.filePath("project.opf");
+    QString path = documents.filePath("project.opf");
     WriteAddressListFile(files, project.m_device);
     CRZ42TextDoc document(files);
     document.NewProject(project);

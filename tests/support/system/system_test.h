@@ -22,7 +22,7 @@ protected:
 
     /// Starts the program and waits for its window.
     void Launch(const QStringList& arguments = {});
-    /// Saves the project and its device into the program folder, and returns the file's path.
+    /// Saves the project as "project.opf", installs its device, and returns the file's path.
     QString Save(const Project& project);
     /// The same, and starts the program on that file.
     QString LaunchWith(const Project& project);
@@ -44,6 +44,8 @@ protected:
     testing::AssertionResult Holds(int address, int value);
 
     QTemporaryDir folder;
+    /// Where the file dialogs start. A typed path would race with their completion of its folders.
+    QTemporaryDir documents;
     ProgramFolder files{folder.path()};
     ModbusServer server{ToPath(folder.filePath("COM1"))};
     Desktop desktop;
