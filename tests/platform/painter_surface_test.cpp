@@ -55,11 +55,13 @@ TEST(PainterSurface, EverySymbolLooksDifferentAndKeepsToItsRectangle)
     std::vector<QImage> symbols{Drawing([&](Surface& s) { s.DrawHand(kPlace, kLcd); })};
     for (const PanelKey& key : PanelKeys()) {
         for (const KeyLook look : {KeyLook::Normal, KeyLook::Reversed, KeyLook::Hidden})
-            symbols.push_back(Drawing([&](Surface& s) { s.DrawKey(kPlace, key.code, look, kLcd); }));
+            symbols.push_back(
+                Drawing([&](Surface& s) { s.DrawKey(kPlace, key.code, look, kLcd); }));
     }
     for (const LampShape shape : {LampShape::Round, LampShape::Square}) {
         for (const bool filled : {false, true})
-            symbols.push_back(Drawing([&](Surface& s) { s.DrawLamp(kPlace, shape, filled, kLcd); }));
+            symbols.push_back(
+                Drawing([&](Surface& s) { s.DrawLamp(kPlace, shape, filled, kLcd); }));
     }
     for (const QImage& symbol : symbols) {
         EXPECT_EQ(InkOf(symbol), ToQt(kPlace));
@@ -71,7 +73,9 @@ TEST(PainterSurface, APictureIsStretchedWithoutBlurring)
 {
     Picture picture({2, 1});
     picture.SetBlack(1, 0, true);
-    const QImage image = Drawing([&](Surface& s) { s.DrawPicture({4, 4, 24, 9}, picture, kWhite); });
+    const QImage image = Drawing([&](Surface& s) {
+        s.DrawPicture({4, 4, 24, 9}, picture, kWhite);
+    });
     EXPECT_EQ(InkOf(image), QRect(14, 4, 10, 5));
 }
 

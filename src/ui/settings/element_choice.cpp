@@ -8,8 +8,9 @@ namespace pelmo {
 void MarkModifiedOnElementChoice(QWidget& dialog, CRZ42TextDoc& document)
 {
     for (const BindingPicker* picker : dialog.findChildren<BindingPicker*>()) {
-        QObject::connect(picker, &BindingPicker::ElementChosen, [&document] { document.SetModified(); });
-}
+        QObject::connect(picker, &BindingPicker::ElementChosen,
+                         [&document] { document.SetModified(); });
+    }
 }
 
 } // namespace pelmo

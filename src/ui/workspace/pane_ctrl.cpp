@@ -32,7 +32,8 @@ void DrawSelectionFrame(QPainter& painter, QRect rect)
 } // namespace
 
 CPaneCtrl::CPaneCtrl(CRZ42TextDoc& document, QWidget* parent)
-    : QWidget(parent), m_document(document),
+    : QWidget(parent),
+      m_document(document),
       m_subscription(document.Subscribe([this](Change) { OnDocumentChange(); }))
 {
     setObjectName("canvas");
@@ -126,8 +127,8 @@ void CPaneCtrl::mouseMoveEvent(QMouseEvent* event)
 
     if (m_drag)
         ContinueDrag(*m_drag, pointer);
-    if (m_band && (m_band->rect ||
-                   (pointer - m_band->start).manhattanLength() >= QApplication::startDragDistance()))
+    if (m_band && (m_band->rect || (pointer - m_band->start).manhattanLength() >=
+                                       QApplication::startDragDistance()))
         m_band->rect = BandBetween(ToPanel(m_band->start), *m_pointer);
     if (m_band || m_tool)
         update();

@@ -35,9 +35,8 @@ protected:
         number.m_limits.upper = 100000;
         number.m_access.encrypt = true;
         CFunctionKeyElement key;
-        key.m_function = {.kind = FunctionKind::Register,
-                          .binding = {Dword, "DD", "DD2"},
-                          .setValue = 100000};
+        key.m_function = {
+            .kind = FunctionKind::Register, .binding = {Dword, "DD", "DD2"}, .setValue = 100000};
         CChartElement chart;
         chart.m_binding = {Word, "D", "D5"};
         project.GetCurScreen().elements = {light, number, key, chart};
@@ -45,7 +44,8 @@ protected:
         project.m_passwords = {{.password = "1234"}};
         project.m_alarmSections = {{.groupName = "M", .startIndex = 3, .rows = {{"M3", "Hot"}}}};
         project.m_chiefButtons = {{.function = {.binding = {Bit, "M", "M3"}}}};
-        project.m_copyRegisters = {{.start = {Word, "D", "D5"}, .targets = {{.start = {Word, "D", "D5"}}}}};
+        project.m_copyRegisters = {
+            {.start = {Word, "D", "D5"}, .targets = {{.start = {Word, "D", "D5"}}}}};
         project.m_settings.m_autoChangeScreen = true;
         project.m_settings.m_altRegister = {Word, "D", "D5"};
     }
@@ -96,7 +96,8 @@ TEST_F(DeviceChoice, AnotherDeviceLeavesNothingBound)
 
 TEST_F(DeviceChoice, NewDefaultsReachEverythingThatHasOne)
 {
-    ApplyDeviceSettings(project, {.com1{.baud = 9600}, .defaultPort = Port::Com1, .defaultStationId = 7});
+    ApplyDeviceSettings(project,
+                        {.com1{.baud = 9600}, .defaultPort = Port::Com1, .defaultStationId = 7});
     EXPECT_EQ(project.m_com1.baud, 9600U);
     for (const Port port : {project.m_defaultPort, project.GetCurScreen().port,
                             project.m_alarmSections[0].port, project.m_chiefButtons[0].port})
@@ -137,7 +138,9 @@ TEST_F(DeviceChoice, UndoBringsBackNoBindingOfAnEarlierListOrDevice)
     CRZ42TextDoc document(files);
     document.NewProject(project);
     document.EditScreen([](ScreenRecord& screen) { screen.description = "step"; });
-    const auto chartElement = [&] { return document.GetCurElements()[3]->GetBinding()->elementName; };
+    const auto chartElement = [&] {
+        return document.GetCurElements()[3]->GetBinding()->elementName;
+    };
 
     const AddressList renamed = Edited([](auto& groups) { groups[1].items[5].name = "Speed"; });
     document.EditDevice([&](Project& edited) { ReplaceAddressList(edited, renamed); });

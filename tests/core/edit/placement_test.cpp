@@ -39,10 +39,10 @@ TEST_F(Placement, EachKindHasItsSizeAndBindingAndStopsAtTheEdges)
         const char* label;
         int stationId;
     } cases[] = {
-        {Light, {176, 48}, "L_001 M0", 7},       {FunctionKey, {176, 48}, "B_001 'LEFT'KEY", 7},
+        {Light, {176, 48}, "L_001 M0", 7},        {FunctionKey, {176, 48}, "B_001 'LEFT'KEY", 7},
         {StaticText, {160, 48}, "T_001 TEXT", 1}, {DynamicText, {96, 48}, "DT_001 M0", 7},
-        {Register, {152, 48}, "R_001 D0", 7},    {Histogram, {176, 16}, "H_001 D0", 7},
-        {Graph, {136, 16}, "G_001 D0", 7},       {Bitmap, {160, 48}, "P_001 (160,48,32,16)", 1},
+        {Register, {152, 48}, "R_001 D0", 7},     {Histogram, {176, 16}, "H_001 D0", 7},
+        {Graph, {136, 16}, "G_001 D0", 7},        {Bitmap, {160, 48}, "P_001 (160,48,32,16)", 1},
     };
     project.m_defaultStationId = 7;
     for (const auto& [kind, corner, label, stationId] : cases) {
@@ -99,8 +99,12 @@ TEST_F(Placement, OnlyKeysAndGraphsAreLimited)
 
 TEST_F(Placement, UnnumberedElementsContinueAfterTheLastNumberOfTheirKind)
 {
-    for (const auto& [kind, number] : {std::pair(Light, 0), {Register, 99}, {Light, 0},
-                                       {Register, 0}, {Graph, 65535}, {Graph, 0}})
+    for (const auto& [kind, number] : {std::pair(Light, 0),
+                                       {Register, 99},
+                                       {Light, 0},
+                                       {Register, 0},
+                                       {Graph, 65535},
+                                       {Graph, 0}})
         Place(project, kind)->m_number = number;
     NumberElements(elements);
     EXPECT_THAT(Labels(), ElementsAre("L_001 M0", "R_099 D0", "L_002 M0", "R_100 D0", "G_65535 D0",
@@ -120,7 +124,9 @@ TEST(PictureImport, GreyBelowAHundredIsBlack)
 
 TEST(PictureImport, EachSideShrinksToThePanelByItself)
 {
-    const auto quarter = [](Point point) { return point.x < 150 && point.y < 20 ? kBlack : kWhite; };
+    const auto quarter = [](Point point) {
+        return point.x < 150 && point.y < 20 ? kBlack : kWhite;
+    };
     EXPECT_EQ(ImportPicture({300, 100}, quarter).GetSize(), (Size{192, 64}));
 
     const Picture picture = ImportPicture({300, 40}, quarter);

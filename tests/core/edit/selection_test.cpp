@@ -36,10 +36,14 @@ TEST(Selecting, APressSelectsTogglesOrKeeps)
         bool toggle;
         Selection after;
     } cases[] = {
-        {"Abc", 22, false, {{1}, 1}},    {"AbC", 27, false, {{1}, 1}},
-        {"AbC", 40, false, {{0, 2}, 2}}, {"ABc", 22, false, {{0, 1}, 0}},
-        {"Abc", 40, true, {{0, 2}, 2}},  {"AbC", 40, true, {{0}, 0}},
-        {"ABC", 40, true, {{0, 1}, {}}}, {"ABC", 46, false, {}},
+        {"Abc", 22, false, {{1}, 1}},
+        {"AbC", 27, false, {{1}, 1}},
+        {"AbC", 40, false, {{0, 2}, 2}},
+        {"ABc", 22, false, {{0, 1}, 0}},
+        {"Abc", 40, true, {{0, 2}, 2}},
+        {"AbC", 40, true, {{0}, 0}},
+        {"ABC", 40, true, {{0, 1}, {}}},
+        {"ABC", 46, false, {}},
         {"ABC", 9, true, {}},
     };
     for (const auto& [before, x, toggle, after] : cases)
@@ -83,11 +87,16 @@ TEST(DrawingOrder, EachCommandMovesTheSelectedElementsOrRefuses)
         const char* before;
         const char* after;
     } cases[] = {
-        {SendToBack, "aBcD", "BDac"},         {SendToBack, "AbC", "ACb"},
-        {BringToFront, "AbCd", "bdAC"},       {BringToFront, "AbC", "AbC"},
-        {MoveDownOneFloor, "aBCdE", "BCaEd"}, {MoveDownOneFloor, "AbC", "AbC"},
-        {MoveUpOneFloor, "AbCDe", "bAeCD"},   {MoveUpOneFloor, "AbC", "AbC"},
-        {BringToFront, "", ""},               {MoveUpOneFloor, "", ""},
+        {SendToBack, "aBcD", "BDac"},
+        {SendToBack, "AbC", "ACb"},
+        {BringToFront, "AbCd", "bdAC"},
+        {BringToFront, "AbC", "AbC"},
+        {MoveDownOneFloor, "aBCdE", "BCaEd"},
+        {MoveDownOneFloor, "AbC", "AbC"},
+        {MoveUpOneFloor, "AbCDe", "bAeCD"},
+        {MoveUpOneFloor, "AbC", "AbC"},
+        {BringToFront, "", ""},
+        {MoveUpOneFloor, "", ""},
     };
     for (const auto& [command, before, after] : cases) {
         ElementList elements = Lights(before);

@@ -116,7 +116,9 @@ TEST_F(Worker, KeysAndScreenChangesRaceThePoll)
 {
     constexpr int kRounds = 100;
     project.m_screens = {
-        {.number = 1, .downScreen = 2, .elements = {Register("D1"), Light("M1"), Chart(true, "D1")}},
+        {.number = 1,
+         .downScreen = 2,
+         .elements = {Register("D1"), Light("M1"), Chart(true, "D1")}},
         {.number = 2, .downScreen = 1, .elements = {SettableRegister("DD0"), Light("B100.3")}}};
     project.m_chiefButtons = {
         {.key = F1, .function = StepFunction(FunctionKind::Increase, "D1", 1, 1000)},

@@ -110,12 +110,12 @@ TEST_F(DeviceDialog, DescribesANewDeviceFromNothing)
     Click(dialog, QDialogButtonBox::Ok);
 
     EXPECT_THAT(user.TakeMessages(), ElementsAre(msg::kDeviceNameExists, msg::kDeviceNameEmpty));
-    const Device expected{
-        .m_deviceName = *BareName::From("Drive678901234567890"),
-        .m_protocolDll = *BareName::From(kModbusProtocolDll),
-        .m_commBufferLength = 64,
-        .m_highFront = true,
-        .m_addressGroups = AddressList({{"R", ElementWidth::Word, AccessCode::SingleWrite}})};
+    const Device expected{.m_deviceName = *BareName::From("Drive678901234567890"),
+                          .m_protocolDll = *BareName::From(kModbusProtocolDll),
+                          .m_commBufferLength = 64,
+                          .m_highFront = true,
+                          .m_addressGroups =
+                              AddressList({{"R", ElementWidth::Word, AccessCode::SingleWrite}})};
     EXPECT_EQ(dialog.GetProject().m_device, expected);
 }
 

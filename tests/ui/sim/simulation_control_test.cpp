@@ -20,10 +20,10 @@ using testing::ElementsAre;
 TEST(KeypadFace, KeysEndExactlyAtTheirEdges)
 {
     const std::pair<QPoint, std::optional<PanelKeyCode>> cases[] = {
-        {{84, 317}, Digit0}, {{83, 317}, {}},    {{121, 317}, {}},    {{120, 352}, Digit0},
-        {{120, 353}, {}},    {{530, 339}, Up},   {{530, 340}, {}},    {{530, 395}, Down},
-        {{464, 394}, Ent},   {{464, 395}, {}},   {{484, 332}, Left},  {{605, 367}, Right},
-        {{537, 126}, F1},    {{573, 284}, F4},   {{371, 359}, Sign},  {{372, 359}, {}},
+        {{84, 317}, Digit0}, {{83, 317}, {}},  {{121, 317}, {}},   {{120, 352}, Digit0},
+        {{120, 353}, {}},    {{530, 339}, Up}, {{530, 340}, {}},   {{530, 395}, Down},
+        {{464, 394}, Ent},   {{464, 395}, {}}, {{484, 332}, Left}, {{605, 367}, Right},
+        {{537, 126}, F1},    {{573, 284}, F4}, {{371, 359}, Sign}, {{372, 359}, {}},
     };
     for (const auto& [point, key] : cases)
         EXPECT_EQ(KeyAt(point), key) << point.x() << ", " << point.y();
@@ -119,8 +119,8 @@ TEST_F(SimulationControlTest, AFailedStartSaysWhyAndLeavesTheEditor)
     EXPECT_THAT(user.TakeMessages(), ElementsAre(msg::kOpenPortFailed));
 
     Start({Label("Pump"), Light("M64")});
-    EXPECT_THAT(user.TakeMessages(),
-                ElementsAre("screen1's address of light don't exist!", msg::kElementAddressMissing));
+    EXPECT_THAT(user.TakeMessages(), ElementsAre("screen1's address of light don't exist!",
+                                                 msg::kElementAddressMissing));
     EXPECT_EQ(document.GetActiveElement(), &*document.GetCurElements()[1]);
     EXPECT_FALSE(keypad.isVisible() || control.IsSimulating() || device.IsOpen());
     EXPECT_TRUE(changes.isEmpty());

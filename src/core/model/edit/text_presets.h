@@ -8,9 +8,8 @@ namespace pelmo {
 using TextPresets = std::vector<PresetDynamicTextRecord>;
 
 /// The preset of the address that a binding stands for, or null. Of several, the last counts.
-const PresetDynamicTextRecord* FindTextPreset(const TextPresets& presets,
-                                              const DeviceBinding& binding,
-                                              const AddressList& list);
+const PresetDynamicTextRecord*
+FindTextPreset(const TextPresets& presets, const DeviceBinding& binding, const AddressList& list);
 
 /// One address's preset while it is being edited.
 struct TextPresetDraft
