@@ -56,13 +56,45 @@ TEST(AddressNames, AlarmRowsStayTogether)
     AddressList list({{"B", Bit, InRegister, 1, {{"first", 1, 15}, {"third", 2, 1}, {"z", 9}}}});
     AddressNames names(list, false, 1);
     names.BindRun({1, 15, true, 0}, 3);
-    EXPECT_EQ(
-        list.Groups()[0].items,
-        (std::vector<AddressElement>{{"first", 1, 15}, {"B2-0", 2, 0}, {"third", 2, 1}, {"z", 9}}));
+    EXPECT_EQ(list.Groups()[0].items,
+              (std::vector<AddressElement>{
+                  {"first", 1, 15}, {"B2-0", 2, 0}, {"third", 2, 1}, {"B2-2", 2, 2}, {"z", 9}}));
 
     EXPECT_EQ(names.BindRun({4, 0, false, 1}, 2).size(), 2U);
     EXPECT_EQ(list.Groups()[1],
               (ElementGroup{"BIT1", Bit, Plain, 1, {{"B4", 4}, {"B5", 5}, {"B6", 6}}}));
+}
+
+TEST(AddressNames, AnAlarmSectionNamesItsEmptyRowWhetherOrNotItsGroupExists)
+{
+    const struct
+    {
+        StoredAddress start;
+        int alarms;
+        std::vector<std::string> names;
+    } cases[] = {
+        {{4, 0, false, 0}, 1, {"B4", "B5"}},
+        {{4, 0, false, 0}, 2, {"B4", "B5", "B6"}},
+        {{1, 14, true, 0}, 2, {"B1-E", "B1-F", "B2-0"}},
+    };
+    for (const auto& [start, alarms, names] : cases) {
+        const AccessCode code = start.inRegister ? InRegister : Plain;
+        for (const bool exists : {false, true}) {
+            AddressList list;
+            if (exists)
+                list = AddressList({{"M", Bit, code, 1}});
+            AddressNames naming(list, false, 1);
+            const auto run = naming.BindRun(start, alarms);
+
+            std::vector<std::string> made;
+            for (const AddressElement& element : list.Groups().at(0).items)
+                made.push_back(element.name);
+            EXPECT_EQ(made, names) << exists << " " << start.address;
+            ASSERT_EQ(std::ssize(run), alarms);
+            EXPECT_EQ(run.back().elementName, names[alarms - 1]);
+            EXPECT_TRUE(naming.IsListRebuilt());
+        }
+    }
 }
 
 } // namespace pelmo::test

@@ -195,6 +195,33 @@ TEST(ProjectFile, StoresAMissingElementAsUnbound)
     EXPECT_EQ(EncodeProject(project, *file.list), file.Join());
 }
 
+TEST(ProjectFile, AnAlarmSectionNamesItsEmptyRowInAGroupOldOrNew)
+{
+    // Two alarms at 0x30, in a group of the list and in one that it lacks
+    const struct
+    {
+        const char* groupByte;
+        std::size_t groupIndex;
+        const char* groupName;
+        std::size_t startIndex;
+    } cases[] = {{"00", 0, "M", 4}, {"09", 9, "BIT9", 0}};
+    for (const auto& [groupByte, groupIndex, groupName, startIndex] : cases) {
+        ProjectBytes file;
+        file.alarms = std::string("01 00  3000 03 01 00 01") + groupByte + "00 01 'x' 01 'y'";
+        const auto [project, list] = Decode(file.Join());
+
+        EXPECT_EQ(
+            project.m_alarmSections.at(0),
+            (AlarmSection{1, Port::Rs485, groupName, startIndex, {{"B30", "x"}, {"B31", "y"}}}));
+        const ElementGroup& group = project.GetAddressList().Groups().at(groupIndex);
+        EXPECT_EQ(std::vector(group.items.begin() + static_cast<std::ptrdiff_t>(startIndex),
+                              group.items.end()),
+                  (std::vector<AddressElement>{{"B30", 0x30}, {"B31", 0x31}, {"B32", 0x32}}))
+            << groupName;
+        EXPECT_TRUE(list.has_value()) << "the made-up names are saved with the device";
+    }
+}
+
 TEST(ProjectFile, ReadsWhatEachOlderVersionHolds)
 {
     for (int version = 1; version <= 11; ++version) {

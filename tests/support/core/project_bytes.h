@@ -16,9 +16,9 @@ struct ProjectBytes
     std::optional<Bytes> list = Hex("B0E6B1BEBAC5") +
                                 ":1;\r\nDLLNAME:ModBus Slave.dll;\r\nCANEDIT:1;\r\n"
                                 "COMMBUFFLTH:30;\r\nHIGHFRONT:0;\r\n[ADDRESS]\r\n"
-                                "LIST:M;0;1;1;\r\nM0=0;M18=12;M19=13;\r\nEND:\r\n"
+                                "LIST:M;0;1;1;\r\nM0=0;M18=12;M19=13;M20=14;\r\nEND:\r\n"
                                 "LIST:D;16;2;1;\r\nD0=0;D258=102;D259=103;\r\nEND:\r\n"
-                                "LIST:B;0;0;1;\r\nB3=1f.3;B15=1f.f;B16=20.0;\r\nEND:\r\n"
+                                "LIST:B;0;0;1;\r\nB3=1f.3;B15=1f.f;B16=20.0;B17=20.1;\r\nEND:\r\n"
                                 "LIST:DD;32;1;2;\r\nDD0=200;\r\nEND:\r\n";
     std::string embedFlag = "01";
     std::string screen = "0004 'Main' 00  0700 0201 0403";

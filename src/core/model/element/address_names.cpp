@@ -79,11 +79,11 @@ std::vector<DeviceBinding> AddressNames::BindRun(StoredAddress start, int count)
         start.inRegister = HasBitNumbers(m_list.Groups()[start.groupIndex].accessCode);
     RequireIntact(BitAfter(start, 0).address <= 0xFFFF);
 
-    // A new group also gets an element for the editor's empty row.
-    const int wanted = inNewGroup ? count + 1 : count;
+    // The editor's empty row below the alarms is one of the section's rows, in an old group as
+    // in a new one.
     std::vector<DeviceBinding> run;
     std::optional<std::size_t> next;
-    for (int row = 0; row < wanted; ++row) {
+    for (int row = 0; row <= count; ++row) {
         const StoredAddress stored = BitAfter(start, row);
         const auto found = Find(stored, ElementWidth::Bit);
         run.push_back(found ? *found : MakeUp(stored, ElementWidth::Bit, NameStyle::Alarm, next));

@@ -27,7 +27,8 @@ public:
     DeviceBinding Bind(const StoredAddress& stored, ElementWidth width, NameStyle style);
     /// For an address that the project does not use: makes up no name.
     std::optional<DeviceBinding> Find(const StoredAddress& stored, ElementWidth width) const;
-    /// The consecutive bits of an alarm section. Those that are made up keep the rows together.
+    /// The consecutive bits of an alarm section's `count` alarms. Those that are made up keep the
+    /// rows together. The editor's empty row below them is named as well, but not returned.
     std::vector<DeviceBinding> BindRun(StoredAddress start, int count);
 
     bool IsRebuilding() const { return m_rebuildAddressNames; }
