@@ -101,6 +101,35 @@ TEST(RegisterElement, LimitsAndScalesAsThePanelDoes)
     EXPECT_EQ(field.GetValueText(), "00100");
 }
 
+TEST(RegisterElement, ScalesAFallingRangeInTheWidthOfItsFormat)
+{
+    // 0..4095 onto 100..0: the unsigned formats count the span modulo 2^32, so 1000 scales to
+    // 1048832138 whatever the width; the signed ones fall from 100 to 0.
+    const RegisterLimits falling{4095, 0, 0, 100};
+    const struct
+    {
+        Layout layout;
+        const char* text;
+    } cases[] = {
+        {{Hex, 1, 4, 0, IndentManner::Right}, "3E83"},
+        {{Hex, 1, 4}, "E88A"},
+        {{Unsigned, 1, 5, 0, IndentManner::Right}, "10488"},
+        {{Unsigned, 1, 5}, "32138"},
+        {{Signed, 1, 5}, "+00076"},
+        {{Hex, 2, 8}, "3E83E88A"},
+        {{Unsigned, 2, 10}, "1048832138"},
+        {{Signed, 2, 10}, "+1048832138"},
+    };
+    for (const auto& [layout, text] : cases) {
+        CRegisterElement field = layout.Build();
+        field.m_limits = falling;
+        field.SetProjectScaling(true);
+        field.FormatValue(1000);
+        EXPECT_EQ(field.GetValueText(), text)
+            << static_cast<int>(layout.format) << " " << layout.registers << " " << layout.digits;
+    }
+}
+
 TEST(RegisterElement, KeypadEntryEditsOnlyTheDigits)
 {
     const struct

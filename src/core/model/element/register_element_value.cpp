@@ -72,8 +72,11 @@ std::int64_t CRegisterElement::ToShownValue(std::uint32_t raw) const
         return projectLower;
     const double ratio = SpanOf(type, m_limits.projectLower, m_limits.projectUpper) /
                          SpanOf(type, m_limits.lower, m_limits.upper);
-    return type.Value(RoundAsPanel(static_cast<double>(value - lower) * ratio +
-                                   static_cast<double>(projectLower)));
+    const std::uint32_t scaled = RoundAsPanel(static_cast<double>(value - lower) * ratio +
+                                              static_cast<double>(projectLower));
+    // A falling unsigned range counts modulo 2^32, and its result keeps all 32 bits even in a
+    // 16-bit field; only the signed formats read it back in their own width.
+    return type.IsSigned() ? type.Value(scaled) : scaled;
 }
 
 std::string CRegisterElement::WithPoint(std::string digits) const
