@@ -38,13 +38,29 @@ std::optional<Bytes> ProgramFolder::Read(const std::filesystem::path& path) cons
     return contents;
 }
 
+namespace {
+
+/// A write that the disk takes only in part gives no reason, so the rest is written again until
+/// a write takes nothing and says why.
+bool WriteAll(QSaveFile& file, ByteView contents)
+{
+    while (!contents.empty()) {
+        const qint64 written = file.write(contents.data(), std::ssize(contents));
+        if (written <= 0)
+            return false;
+        contents.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+} // namespace
+
 void ProgramFolder::Replace(const std::filesystem::path& path, ByteView contents,
                             std::string_view failure)
 {
     QSaveFile file(FromPath(path));
-    // The flush is ours because commit() does not notice when its own fails.
-    if (file.open(QIODevice::WriteOnly) &&
-        file.write(contents.data(), std::ssize(contents)) == std::ssize(contents) && file.flush() &&
+    // Unbuffered, because neither a flush nor commit() gives the reason of a write in part.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteAll(file, contents) &&
         file.commit())
         return;
     const auto name = ToGbk(QDir::toNativeSeparators(file.fileName()) + ": ");
