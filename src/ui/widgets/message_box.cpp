@@ -2,9 +2,24 @@
 
 #include "platform/text.h"
 
+#include <QFontDatabase>
+#include <QGridLayout>
+
 namespace pelmo {
 
 namespace {
+
+/// Keeps the box wide enough for the window's frame to write the title in full, in bold as many
+/// frames do, beside an icon and three buttons.
+void MakeRoomForTitle(QMessageBox& box)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + 5 * metrics.height();
+    auto* layout = qobject_cast<QGridLayout*>(box.layout());
+    layout->addItem(new QSpacerItem(width, 0), layout->rowCount(), 0, 1, layout->columnCount());
+}
 
 int Show(QWidget* parent, QMessageBox::Icon icon, const QString& text,
          QMessageBox::StandardButtons buttons)
@@ -12,6 +27,7 @@ int Show(QWidget* parent, QMessageBox::Icon icon, const QString& text,
     QMessageBox box(icon, kProgramTitle, text, buttons, parent ? parent->window() : nullptr);
     // Messages quote descriptions and names, which may look like markup.
     box.setTextFormat(Qt::PlainText);
+    MakeRoomForTitle(box);
     return box.exec();
 }
 
