@@ -6,6 +6,9 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace pelmo {
 
@@ -13,6 +16,8 @@ namespace {
 
 constexpr QColor kSelectedRow(150, 150, 255);
 constexpr std::chrono::milliseconds kDragScrollInterval{100};
+constexpr int kDragScrollTop = 5;     ///< pixels below the top row's upper edge
+constexpr int kDragScrollBottom = 50; ///< pixels above the lower edge
 
 } // namespace
 
@@ -112,6 +117,7 @@ CAddressListCtrl::CAddressListCtrl(AddressGridModel* model, bool editable, QWidg
     header->resizeSection(AddressGridModel::kNumber, digitWidth * 8);
     header->resizeSection(AddressGridModel::kAddress, digitWidth * 15);
 
+    setEditTriggers(EditKeyPressed);
     m_dragTimer.setInterval(kDragScrollInterval);
     connect(&m_dragTimer, &QTimer::timeout, this, &CAddressListCtrl::OnDragTimer);
     connect(this, &EditTable::EditBegan, model, &AddressGridModel::BeginCellEdit);
@@ -129,10 +135,13 @@ std::set<std::size_t> CAddressListCtrl::GetSelectedRows() const
 
 void CAddressListCtrl::keyPressEvent(QKeyEvent* event)
 {
+    // The rest goes on to the dialog, for its default button and Esc.
     if (event->key() == Qt::Key_Delete)
         emit DeletePressed();
-    else
+    else if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier)
         EditTable::keyPressEvent(event);
+    else
+        event->ignore();
 }
 
 void CAddressListCtrl::mousePressEvent(QMouseEvent* event)
@@ -140,7 +149,8 @@ void CAddressListCtrl::mousePressEvent(QMouseEvent* event)
     const bool extendsNothing =
         event->modifiers().testFlag(Qt::ShiftModifier) && !selectionModel()->hasSelection();
     m_anchor = indexAt(event->pos());
-    m_mouseSelects = m_anchor.column() == AddressGridModel::kNumber && !extendsNothing;
+    m_mouseSelects = selectionMode() != NoSelection &&
+                     m_anchor.column() == AddressGridModel::kNumber && !extendsNothing;
     EditTable::mousePressEvent(event);
 }
 
@@ -148,13 +158,18 @@ void CAddressListCtrl::mouseMoveEvent(QMouseEvent* event)
 {
     const bool dragging = m_mouseSelects && event->buttons() == Qt::LeftButton &&
                           event->modifiers() == Qt::NoModifier;
-    m_dragScrollDown = event->pos().y() >= viewport()->height();
-    if (!dragging || (event->pos().y() >= 0 && !m_dragScrollDown)) {
+    if (!dragging) {
         m_dragTimer.stop();
         EditTable::mouseMoveEvent(event);
-    } else if (!m_dragTimer.isActive()) {
-        m_dragTimer.start();
+        return;
     }
+    m_pointer = event->pos();
+    m_dragScroll = DragScrollDirection();
+    SelectToPointer();
+    if (m_dragScroll == 0)
+        m_dragTimer.stop();
+    else if (!m_dragTimer.isActive())
+        m_dragTimer.start();
 }
 
 void CAddressListCtrl::mouseReleaseEvent(QMouseEvent* event)
@@ -163,16 +178,35 @@ void CAddressListCtrl::mouseReleaseEvent(QMouseEvent* event)
     EditTable::mouseReleaseEvent(event);
 }
 
-/// Takes the selection to the first row that is out of sight, or else to the end of the grid.
+int CAddressListCtrl::DragScrollDirection() const
+{
+    const int height = viewport()->height();
+    const int top = rowAt(0);
+    if (m_pointer.y() >= height - kDragScrollBottom && rowAt(height) >= 0)
+        return 1;
+    if (top > 0 && m_pointer.y() < rowViewportPosition(top) + kDragScrollTop)
+        return -1;
+    return 0;
+}
+
+/// Selects from the anchor to the row under the pointer, or to the last row shown on its side.
+void CAddressListCtrl::SelectToPointer()
+{
+    if (!m_anchor.isValid())
+        return;
+    int row = rowAt(std::clamp(m_pointer.y(), 0, viewport()->height() - 1));
+    if (row < 0)
+        row = model()->rowCount() - 1;
+    selectionModel()->select({m_anchor, model()->index(row, AddressGridModel::kNumber)},
+                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+/// Scrolls by one row, and the selection follows to the row that is then under the pointer.
 void CAddressListCtrl::OnDragTimer()
 {
-    int row = rowAt(m_dragScrollDown ? viewport()->height() : -1);
-    if (row < 0)
-        row = m_dragScrollDown ? model()->rowCount() - 1 : 0;
-    const QModelIndex cell = model()->index(row, AddressGridModel::kNumber);
-    selectionModel()->select({m_anchor, cell},
-                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    scrollTo(cell);
+    verticalScrollBar()->triggerAction(m_dragScroll > 0 ? QAbstractSlider::SliderSingleStepAdd
+                                                        : QAbstractSlider::SliderSingleStepSub);
+    SelectToPointer();
 }
 
 QItemSelectionModel::SelectionFlags CAddressListCtrl::selectionCommand(const QModelIndex& cell,

@@ -37,7 +37,8 @@ private:
 };
 
 /// The grid of the address list editor. Rows are selected by their numbers, and a drag that is
-/// held above or below the grid goes on row by row.
+/// held near the top or the bottom scrolls the grid row by row. Keys never move the grid nor
+/// select in it; of them, only F2 opens an editor, and Delete asks for the rows to be deleted.
 class CAddressListCtrl : public EditTable
 {
     Q_OBJECT
@@ -59,11 +60,14 @@ protected:
                                                          const QEvent* event) const override;
 
 private:
+    int DragScrollDirection() const;
+    void SelectToPointer();
     void OnDragTimer();
 
     bool m_mouseSelects = false; ///< the last press, and the drag that follows it
     QPersistentModelIndex m_anchor;
-    bool m_dragScrollDown = false;
+    QPoint m_pointer;     ///< where the drag was last seen
+    int m_dragScroll = 0; ///< 1 down, -1 up
     QTimer m_dragTimer;
 };
 
