@@ -5,9 +5,18 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace pelmo {
+
+namespace {
+
+constexpr std::chrono::milliseconds kDragScrollInterval{50};
+
+} // namespace
 
 CScreenDataList::CScreenDataList(QWidget* parent) : QListWidget(parent)
 {
@@ -16,6 +25,8 @@ CScreenDataList::CScreenDataList(QWidget* parent) : QListWidget(parent)
     setAlternatingRowColors(true);
     setUniformItemSizes(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_dragTimer.setInterval(kDragScrollInterval);
+    connect(&m_dragTimer, &QTimer::timeout, this, &CScreenDataList::OnDragTimer);
 }
 
 void CScreenDataList::keyPressEvent(QKeyEvent* event)
@@ -32,6 +43,58 @@ void CScreenDataList::keyPressEvent(QKeyEvent* event)
     default:
         QListWidget::keyPressEvent(event);
     }
+}
+
+void CScreenDataList::mousePressEvent(QMouseEvent* event)
+{
+    QListWidget::mousePressEvent(event);
+    const bool plain = event->button() == Qt::LeftButton &&
+                       !(event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier));
+    const int row = indexAt(event->pos()).row();
+    m_dragAnchor = plain ? (row >= 0 ? row : count() - 1) : -1;
+}
+
+void CScreenDataList::mouseMoveEvent(QMouseEvent* event)
+{
+    m_pointer = event->pos();
+    const bool outside = m_pointer.y() < 0 || m_pointer.y() >= viewport()->height();
+    if (m_dragAnchor < 0 || event->buttons() != Qt::LeftButton || !outside) {
+        m_dragTimer.stop();
+        QListWidget::mouseMoveEvent(event);
+        return;
+    }
+    // As the list does on its own moves, so that letting go keeps the rows dragged over.
+    setState(DragSelectingState);
+    SelectToPointer();
+    if (!m_dragTimer.isActive())
+        m_dragTimer.start();
+}
+
+void CScreenDataList::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_dragAnchor = -1;
+    m_dragTimer.stop();
+    QListWidget::mouseReleaseEvent(event);
+}
+
+/// Selects from the anchor to the row under the pointer, or to the last row shown on its side.
+void CScreenDataList::SelectToPointer()
+{
+    if (m_dragAnchor < 0 || m_dragAnchor >= count())
+        return;
+    const int y = std::clamp(m_pointer.y(), 0, viewport()->height() - 1);
+    const QModelIndex under = indexAt({visualItemRect(item(0)).center().x(), y});
+    const QModelIndex to = under.isValid() ? under : model()->index(count() - 1, 0);
+    selectionModel()->select({model()->index(m_dragAnchor, 0), to},
+                             QItemSelectionModel::ClearAndSelect);
+}
+
+/// Scrolls one row, which then joins the selection.
+void CScreenDataList::OnDragTimer()
+{
+    verticalScrollBar()->triggerAction(m_pointer.y() < 0 ? QAbstractSlider::SliderSingleStepSub
+                                                         : QAbstractSlider::SliderSingleStepAdd);
+    SelectToPointer();
 }
 
 CScreenDataDlg::CScreenDataDlg(CRZ42TextDoc& document, QWidget* parent)

@@ -4,10 +4,12 @@
 #include "core/model/edit/selection.h"
 
 #include <QListWidget>
+#include <QTimer>
 
 namespace pelmo {
 
-/// A list that is worked with the mouse: the arrows, Enter and Escape do nothing in it.
+/// A list that is worked with the mouse: the arrows, Enter and Escape do nothing in it. A drag
+/// that is held above or below it scrolls it row by row.
 class CScreenDataList : public QListWidget
 {
 public:
@@ -15,6 +17,17 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void SelectToPointer();
+    void OnDragTimer();
+
+    int m_dragAnchor = -1; ///< the row where a plain drag started, -1 outside one
+    QPoint m_pointer;      ///< where the drag was last seen
+    QTimer m_dragTimer;
 };
 
 /// The Screen Data window: the current screen's elements, topmost first, selected as on the canvas.
