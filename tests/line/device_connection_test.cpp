@@ -66,6 +66,25 @@ TEST_F(DeviceConnectionTest, ThePluginIsCheckedBeforeThePort)
     }
 }
 
+TEST_F(DeviceConnectionTest, TheTestDeviceLeavesItsLinkLeadingNowhereAndReplacesItLater)
+{
+    const std::filesystem::path link = ToPath(folder.filePath("COM2"));
+    std::optional<ModbusServer> device(std::in_place, link);
+    EXPECT_EQ(Open(2)->ReadValue({}).status, Ok);
+
+    device.reset();
+    // Without the link, COM2 would stand for the machine's own second port.
+    EXPECT_EQ(FindPort(files.GetFolder(), 2), folder.filePath("COM2"));
+    EXPECT_EQ(ErrorOf([&] { Open(2); }), "Open Port Failed!");
+
+    device.emplace(link);
+    EXPECT_EQ(Open(2)->ReadValue({}).status, Ok);
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink("/dev/ttyUSB99", link);
+    device.reset();
+    EXPECT_EQ(std::filesystem::read_symlink(link), "/dev/ttyUSB99");
+}
+
 TEST_F(DeviceConnectionTest, TheTestDeviceLeavesALinkToARealPortAlone)
 {
     const std::filesystem::path link = ToPath(folder.filePath("COM2"));

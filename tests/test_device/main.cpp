@@ -32,7 +32,9 @@ int main(int argc, char** argv)
     try {
         if (argc != 2 || !std::filesystem::is_directory(argv[1]))
             throw std::runtime_error("Usage: pelmo-test-device PROGRAM_FOLDER");
-        for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        // Each ends the device as Ctrl+C does, so that its link is left leading nowhere. A write to
+        // a pipe that nobody reads any more would otherwise end it at once.
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE})
             std::signal(signal, [](int) { interrupted = 1; });
         Serve(std::filesystem::path(argv[1]) / "COM1");
         return 0;

@@ -42,7 +42,7 @@ public:
     /// Makes each exchange last as long as on a line of this speed with ten bits to the byte.
     void SetBaudRate(int baud);
 
-    /// The port vanishes with its link, and comes back as a new one.
+    /// The port vanishes, its link leads nowhere, and it comes back as a new one.
     void Unplug();
     void PlugIn();
 

@@ -16,6 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kOpenFlags = O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
+/// No such file can ever exist, because the system alone makes the files of this folder.
+const fs::path kLinesFolder = "/dev/pts";
+const fs::path kNoLine = kLinesFolder / "closed";
 
 int Checked(int result)
 {
@@ -66,7 +69,7 @@ PseudoTerminal::PseudoTerminal(fs::path link)
     cfmakeraw(&settings);
     Checked(tcsetattr(m_portEnd.Get(), TCSANOW, &settings));
 
-    if (fs::is_symlink(m_link) && fs::read_symlink(m_link).parent_path() == "/dev/pts")
+    if (fs::is_symlink(m_link) && fs::read_symlink(m_link).parent_path() == kLinesFolder)
         fs::remove(m_link);
     if (fs::exists(fs::symlink_status(m_link)))
         throw std::runtime_error(m_link.string() + " exists and may be a real port");
@@ -75,9 +78,19 @@ PseudoTerminal::PseudoTerminal(fs::path link)
 
 PseudoTerminal::~PseudoTerminal()
 {
-    std::error_code ignored;
-    if (fs::read_symlink(m_link, ignored) == m_portPath)
-        fs::remove(m_link, ignored);
+    // Without its link the name would stand for one of the machine's own ports, so the link stays
+    // and leads nowhere. The new link takes the place of the old one in one step.
+    std::error_code error;
+    if (fs::read_symlink(m_link, error) != m_portPath)
+        return;
+    fs::path closed = m_link;
+    closed += ".closed";
+    fs::create_symlink(kNoLine, closed, error);
+    if (!error) {
+        fs::rename(closed, m_link, error);
+        if (error)
+            fs::remove(closed, error);
+    }
 }
 
 std::string PseudoTerminal::Read(std::chrono::milliseconds timeout) const

@@ -28,7 +28,8 @@ private:
     int m_descriptor;
 };
 
-/// The device's end of a serial line. A link such as "COM1" leads to the other end while it lives.
+/// The device's end of a serial line. A link such as "COM1" leads to the other end while it lives,
+/// and afterwards to a file that cannot exist, so that nothing can open it.
 class PseudoTerminal
 {
 public:
