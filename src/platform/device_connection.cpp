@@ -30,7 +30,8 @@ ProtocolPluginApi LoadPlugin(const QString& path)
 } // namespace
 
 DeviceLinkOpener MakeDeviceLinkOpener(const FileSystem& files, const Project& project,
-                                      int portNumber)
+                                      int portNumber,
+                                      const PcSerialPort::OpenedCallback& onPortOpened)
 {
     const QString pluginPath =
         FromPath(files.PathOf(kProtocolFolder, project.m_device.m_protocolDll.Text()));
@@ -42,8 +43,9 @@ DeviceLinkOpener MakeDeviceLinkOpener(const FileSystem& files, const Project& pr
 
     return [=](std::stop_token stop) {
         const ProtocolPluginApi plugin = LoadPlugin(pluginPath);
-        CSerialLink serialLink(std::make_unique<PcSerialPort>(FindPort(folder, portNumber)),
-                               overtime, std::move(stop));
+        CSerialLink serialLink(
+            std::make_unique<PcSerialPort>(FindPort(folder, portNumber), onPortOpened), overtime,
+            std::move(stop));
         if (!serialLink.InitComm(parameters))
             throw Error(msg::kOpenPortFailed);
         return std::make_unique<PluginLink>(plugin, std::move(serialLink));

@@ -75,6 +75,8 @@ bool PcSerialPort::Open(const SerialParameters& parameters)
                         m_port.setDataBits(static_cast<QSerialPort::DataBits>(parameters.dataBits));
     if (!framed && !device.startsWith("/dev/pts/"))
         m_port.close();
+    if (IsOpen() && m_onOpened)
+        m_onOpened(device);
     return IsOpen();
 }
 

@@ -64,6 +64,10 @@ CMainFrame::CMainFrame(CRZ42TextDoc& document)
     connect(m_view, &CRZ42TextView::StateChanged, this, &CMainFrame::UpdateCommands);
     connect(&m_simulation, &SimulationControl::SimulatingChanged, m_view,
             &CRZ42TextView::SetSimulating);
+    connect(&m_simulation, &SimulationControl::SimulatingChanged, this, [this](bool simulating) {
+        if (!simulating)
+            m_statusBar->HidePort();
+    });
     connect(m_tree, &CProjectTreeCtrl::AddressListChosen, this,
             [this] { EditAddressList(m_document, this); });
     m_subscription = m_document.Subscribe([this](Change change) {
@@ -185,8 +189,16 @@ void CMainFrame::OnSimulate()
     }
     // The keyboard leaves the panes first, so that what was typed last is simulated too.
     m_view->setFocus();
-    m_simulation.Start(
-        MakeDeviceLinkOpener(m_document.GetFiles(), m_document.GetProject(), m_pcPort));
+    // Where "COM1" is not the device's own name, the user sees which device it stands for.
+    const auto onPortOpened = [this, port = QString("COM%1").arg(m_pcPort)](const QString& device) {
+        const auto show = [this, port, device] {
+            if (m_simulation.IsSimulating() && device != port)
+                m_statusBar->ShowPort(port, device);
+        };
+        QMetaObject::invokeMethod(this, show, Qt::QueuedConnection);
+    };
+    m_simulation.Start(MakeDeviceLinkOpener(m_document.GetFiles(), m_document.GetProject(),
+                                            m_pcPort, onPortOpened));
 }
 
 void CMainFrame::OnAlarmList()

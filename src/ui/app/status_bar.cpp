@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+#include <utility>
+
 namespace pelmo {
 
 namespace {
@@ -14,15 +16,15 @@ constexpr char kNoProtocol[] = "No Protocol";
 } // namespace
 
 StatusBar::StatusBar()
-    : m_device(AddPane("devicePane", kNoDevice)),
+    : m_message(new QLabel("Ready")),
+      m_device(AddPane("devicePane", kNoDevice)),
       m_protocol(AddPane("protocolPane", kNoProtocol))
 {
     setObjectName("statusBar");
     AddPane("versionPane", "Version " PELMO_VERSION);
-    auto* message = new QLabel("Ready");
-    message->setObjectName("messagePane");
-    message->setIndent(4);
-    addWidget(message, 1);
+    m_message->setObjectName("messagePane");
+    m_message->setIndent(4);
+    addWidget(m_message, 1);
 }
 
 void StatusBar::ShowDevice(const Device& device)
@@ -31,6 +33,19 @@ void StatusBar::ShowDevice(const Device& device)
     m_device->setText(device.m_deviceName.IsEmpty() ? kNoDevice
                                                     : FromGbk(device.m_deviceName.Text()));
     m_protocol->setText(plugIn.isEmpty() ? kNoProtocol : plugIn.left(plugIn.lastIndexOf('.')));
+}
+
+void StatusBar::ShowPort(const QString& port, const QString& device)
+{
+    if (!m_textBeforePort)
+        m_textBeforePort = m_message->text();
+    m_message->setText(QString("%1 is %2").arg(port, device));
+}
+
+void StatusBar::HidePort()
+{
+    if (m_textBeforePort)
+        m_message->setText(*std::exchange(m_textBeforePort, std::nullopt));
 }
 
 QLabel* StatusBar::AddPane(const QString& name, const QString& text)

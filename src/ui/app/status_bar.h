@@ -4,6 +4,8 @@
 
 #include <QStatusBar>
 
+#include <optional>
+
 class QLabel;
 
 namespace pelmo {
@@ -15,10 +17,16 @@ public:
     StatusBar();
 
     void ShowDevice(const Device& device);
+    /// Names the system's device behind a port in the message pane, until HidePort() gives the
+    /// pane its former text back.
+    void ShowPort(const QString& port, const QString& device);
+    void HidePort();
 
 private:
     QLabel* AddPane(const QString& name, const QString& text);
 
+    QLabel* m_message;
+    std::optional<QString> m_textBeforePort;
     QLabel* m_device;
     QLabel* m_protocol;
 };
