@@ -48,7 +48,14 @@ void CheckProject(ByteView bytes)
         return;
     DrawAndPlan(first->project);
 
-    const Bytes list = first->addressList.value_or(*ProjectBytes().list);
+    // What a save would embed: a list that was read in part is written anew.
+    Bytes list;
+    try {
+        list = first->listWhole ? first->addressList.value_or(*ProjectBytes().list)
+                                : EncodeAddressList(first->project.m_device);
+    } catch (const Error&) {
+        return;
+    }
     const auto reopen = [&](const Project& project) {
         return DecodeProject(EncodeProject(project, list), [&](const auto&) { return list; })
             .project;
@@ -70,12 +77,13 @@ void CheckAddressList(ByteView bytes)
     Bytes written;
     try {
         ReadAddressListHeader(bytes, device);
-        device.m_addressGroups = DecodeAddressList(bytes);
+        device.m_addressGroups = DecodeAddressList(bytes).groups;
         written = EncodeAddressList(device);
     } catch (const Error&) {
         return;
     }
-    Require(DecodeAddressList(written) == device.m_addressGroups, "the address list changed");
+    Require(DecodeAddressList(written) == DecodedAddressList{device.m_addressGroups},
+            "the address list changed");
 }
 
 template <class Decode, class Encode>

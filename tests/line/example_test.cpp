@@ -14,10 +14,11 @@ TEST(Example, RunsOnTheShippedDeviceAndLeavesItsListAlone)
     const auto shippedList = [&](const BareName& device) {
         return resources.Read(AddressListPath(resources, device));
     };
-    const auto [project, newList] = DecodeProject(
+    const auto [project, newList, listWhole] = DecodeProject(
         resources.Read(resources.PathOf("examples", "PumpStation.opf")).value(), shippedList);
 
     EXPECT_FALSE(newList);
+    EXPECT_TRUE(listWhole);
     for (std::size_t screen = 0; screen < project.m_screens.size(); ++screen)
         EXPECT_FALSE(CheckScreenAddresses(project, screen).words.empty());
 }

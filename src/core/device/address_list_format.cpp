@@ -55,31 +55,55 @@ AddressElement ParseItem(std::string_view name, std::string_view value)
             bit ? static_cast<int>(*bit) : -1};
 }
 
-/// Collects the groups from the lines of the address part.
+bool IsKnownWidth(ElementWidth width)
+{
+    using enum ElementWidth;
+    return width == Bit || width == Word || width == Dword || width == Placeholder;
+}
+
+/// Whether any of the ";"-separated pieces holds more than blanks.
+bool HoldsText(std::string_view pieces)
+{
+    while (!pieces.empty()) {
+        if (!Trimmed(TakeUntil(pieces, ';')).empty())
+            return true;
+    }
+    return false;
+}
+
+/// Collects the groups from the lines of the address part, and notes whatever it has to pass
+/// over: such a text is no longer the list that was written.
 class GroupReader
 {
 public:
     void ReadLine(std::string_view line)
     {
         if (line.starts_with(kGroupStart)) {
+            // A group still open has lost its "END:", and its items go to this one.
+            m_whole = m_whole && !m_open;
             OpenGroup(line.substr(kGroupStart.size()));
         } else if (m_open && line.starts_with(kGroupEnd)) {
+            DropCarry();
             m_groups.push_back(std::exchange(m_group, {}));
             m_open = false;
         } else if (m_open) {
             ReadItems(line);
+        } else if (line.starts_with(kGroupEnd)) {
+            m_whole = false; // the group's "LIST:" line is gone
         }
     }
 
-    std::vector<ElementGroup> Finish() { return std::move(m_groups); }
+    DecodedAddressList Finish() { return {AddressList(std::move(m_groups)), m_whole && !m_open}; }
 
 private:
     void OpenGroup(std::string_view fields)
     {
+        DropCarry();
         m_group.name = Trimmed(TakeUntil(fields, ';'));
         m_group.width = static_cast<ElementWidth>(LeadingInt(TakeUntil(fields, ';')));
         m_group.accessCode = static_cast<AccessCode>(LeadingInt(TakeUntil(fields, ';')));
         m_group.interval = LeadingInt(TakeUntil(fields, ';'));
+        m_whole = m_whole && IsKnownWidth(m_group.width) && Trimmed(fields).empty();
         m_open = true;
     }
 
@@ -93,19 +117,29 @@ private:
         }
         const std::string items = m_carry.append(line.substr(0, last + 1));
         m_carry = Trimmed(line.substr(last + 1));
-        for (std::string_view rest = items; rest.find('=') != std::string_view::npos;) {
+        std::string_view rest = items;
+        while (rest.find('=') != std::string_view::npos) {
             const std::string_view name = TakeUntil(rest, '=');
             m_group.items.push_back(ParseItem(name, TakeUntil(rest, ';')));
         }
+        m_whole = m_whole && !HoldsText(rest);
+    }
+
+    /// An item is never carried into another group, where it would rename the first element.
+    void DropCarry()
+    {
+        m_whole = m_whole && m_carry.empty();
+        m_carry.clear();
     }
 
     std::vector<ElementGroup> m_groups;
     ElementGroup m_group;
     bool m_open = false;
+    bool m_whole = true;
     std::string m_carry;
 };
 
-std::vector<ElementGroup> ReadGroups(std::string_view text)
+DecodedAddressList ReadGroups(std::string_view text)
 {
     GroupReader reader;
     bool inAddressPart = false;
@@ -178,9 +212,9 @@ void ReadAddressListHeader(ByteView text, Device& device)
     device.m_protocolDll = *bareName;
 }
 
-AddressList DecodeAddressList(ByteView text)
+DecodedAddressList DecodeAddressList(ByteView text)
 {
-    return AddressList(ReadGroups(text));
+    return ReadGroups(text);
 }
 
 Bytes EncodeAddressList(const Device& device)
@@ -211,7 +245,7 @@ bool DescribesDevice(ByteView text, const Device& device)
                (described.m_embedAddressList || !device.m_embedAddressList) &&
                described.m_commBufferLength == device.m_commBufferLength &&
                described.m_highFront == device.m_highFront &&
-               ReadGroups(text) == device.m_addressGroups.Groups();
+               ReadGroups(text) == DecodedAddressList{device.m_addressGroups};
     } catch (const Error&) {
         return false;
     }

@@ -23,6 +23,7 @@ struct DeviceFile
 };
 
 constexpr DeviceFile kAddressList{kDeviceFolder, "Communication.add"};
+constexpr DeviceFile kAddressListBackup{kDeviceFolder, "Communication.add.bak"};
 constexpr DeviceFile kPresetTexts{"PreSetDText", "PreSetDText.psd"};
 constexpr DeviceFile kPresetRegisters{"PreSetReg", "PreSetReg.psd"};
 
@@ -62,7 +63,7 @@ Device ReadAddressListFile(const FileSystem& files, const BareName& deviceName)
         throw Error(msg::kAddressListError);
     Device device{.m_deviceName = deviceName};
     ReadAddressListHeader(*text, device);
-    device.m_addressGroups = DecodeAddressList(*text);
+    device.m_addressGroups = DecodeAddressList(*text).groups;
     return device;
 }
 
@@ -79,6 +80,22 @@ void WriteAddressListFile(FileSystem& files, const Device& device)
 {
     files.Replace(AddressListPath(files, device.m_deviceName), EncodeAddressList(device),
                   msg::kSaveAddressListFailed);
+}
+
+std::optional<std::filesystem::path>
+InstallAddressListFile(FileSystem& files, const BareName& deviceName, ByteView text)
+{
+    const std::filesystem::path path = AddressListPath(files, deviceName);
+    const auto before = files.Read(path);
+    if (before == text)
+        return std::nullopt;
+    std::optional<std::filesystem::path> backup;
+    if (before) {
+        backup = kAddressListBackup.PathFor(files, deviceName);
+        files.Replace(*backup, *before, msg::kSaveAddressListFailed);
+    }
+    files.Replace(path, text, msg::kSaveAddressListFailed);
+    return backup;
 }
 
 void WritePresetDynamicTextFile(FileSystem& files, const BareName& deviceName,

@@ -19,6 +19,11 @@ Device ReadAddressListFile(const FileSystem& files, const BareName& deviceName);
 /// Replaces the device's presets by those of its two files; a missing file means none.
 void ReadPresetFiles(const FileSystem& files, Device& device);
 
+/// Makes the text the device's address list. A different list that was there is kept beside it,
+/// as the one backup "<device>Communication.add.bak", whose path is returned. Throws an Error.
+std::optional<std::filesystem::path>
+InstallAddressListFile(FileSystem& files, const BareName& deviceName, ByteView text);
+
 /// Each writer replaces its file in one step or throws an Error.
 void WriteAddressListFile(FileSystem& files, const Device& device);
 void WritePresetDynamicTextFile(FileSystem& files, const BareName& deviceName,

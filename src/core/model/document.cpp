@@ -148,8 +148,7 @@ void CRZ42TextDoc::NewProject(Project project)
     Start(std::move(project), {});
 }
 
-std::optional<Error> CRZ42TextDoc::LoadProject(const std::filesystem::path& path,
-                                               const Progress& progress)
+OpeningNotes CRZ42TextDoc::LoadProject(const std::filesystem::path& path, const Progress& progress)
 {
     const auto bytes = m_files.Read(path);
     if (!bytes)
@@ -157,21 +156,22 @@ std::optional<Error> CRZ42TextDoc::LoadProject(const std::filesystem::path& path
     const auto installedList = [&](const BareName& deviceName) {
         return m_files.Read(AddressListPath(m_files, deviceName));
     };
-    auto [project, addressList] = DecodeProject(*bytes, installedList, progress);
+    auto [project, addressList, listWhole] = DecodeProject(*bytes, installedList, progress);
     ReadPresetFiles(m_files, project.m_device);
 
-    std::optional<Error> failure;
+    OpeningNotes notes;
     const BareName& deviceName = project.m_device.m_deviceName;
+    if (!listWhole)
+        notes.damagedList = AddressListPath(m_files, deviceName);
     try {
-        if (addressList && addressList != installedList(deviceName))
-            m_files.Replace(AddressListPath(m_files, deviceName), *addressList,
-                            msg::kSaveAddressListFailed);
+        if (addressList)
+            notes.backup = InstallAddressListFile(m_files, deviceName, *addressList);
     } catch (const Error& error) {
-        failure = error;
+        notes.failure = error;
     }
     m_loadedAddressList = std::move(addressList);
     Start(std::move(project), path);
-    return failure;
+    return notes;
 }
 
 void CRZ42TextDoc::SaveProject(const std::filesystem::path& path, const Progress& progress)

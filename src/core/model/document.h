@@ -13,6 +13,17 @@ enum class Change {
     Project,   ///< anything: other screens, which one is current, the device, the tables, the path
 };
 
+/// What opening a project did besides, for the user to know.
+struct OpeningNotes
+{
+    /// The project is open, but its address list could not be installed.
+    std::optional<Error> failure;
+    /// The device's address list, which could be read only in part and was left as it is.
+    std::optional<std::filesystem::path> damagedList;
+    /// Where the list that the project's own copy replaced is kept.
+    std::optional<std::filesystem::path> backup;
+};
+
 /// The open project with its modified flag and undo history. Windows read it freely, change it
 /// only through the Edit functions, and learn of every change by listening.
 class CRZ42TextDoc
@@ -87,10 +98,8 @@ public:
     /// Starts on a project that has no file yet.
     void NewProject(Project project);
     /// Opens a project and installs its address list. An Error that is thrown leaves the document
-    /// and every file as they were. One that is returned says that the project is open but the
-    /// list could not be installed.
-    std::optional<Error> LoadProject(const std::filesystem::path& path,
-                                     const Progress& progress = {});
+    /// and every file as they were; once the project is open, the notes tell the rest.
+    OpeningNotes LoadProject(const std::filesystem::path& path, const Progress& progress = {});
     /// Replaces the file in one step, or throws an Error and stays modified.
     void SaveProject(const std::filesystem::path& path, const Progress& progress = {});
 

@@ -171,9 +171,12 @@ DecodedProject DecodeProject(ByteView bytes, const InstalledList& installedList,
 
     const auto list =
         header.embeddedList ? header.embeddedList : installedList(device.m_deviceName);
+    bool listWhole = true;
     if (list) {
         ReadAddressListHeader(*list, device);
-        device.m_addressGroups = DecodeAddressList(*list);
+        DecodedAddressList decoded = DecodeAddressList(*list);
+        device.m_addressGroups = std::move(decoded.groups);
+        listWhole = decoded.whole;
     } else {
         device.m_protocolDll = BareName::From(kModbusProtocolDll).value();
     }
@@ -194,9 +197,10 @@ DecodedProject DecodeProject(ByteView bytes, const InstalledList& installedList,
 
     if (names.IsListRebuilt()) {
         device.m_embedAddressList = true;
-        header.embeddedList = EncodeAddressList(device);
+        if (listWhole)
+            header.embeddedList = EncodeAddressList(device);
     }
-    return {std::move(project), std::move(header.embeddedList)};
+    return {std::move(project), std::move(header.embeddedList), listWhole};
 }
 
 Bytes EncodeProject(const Project& project, ByteView addressList, const Progress& progress)

@@ -19,6 +19,9 @@ struct DecodedProject
     /// What the device's address list file should hold from now on: the project's own copy, or
     /// the list with the names that had to be made up. Nothing when the file is to stay.
     std::optional<Bytes> addressList;
+    /// False when part of the list that the project was read with had to be passed over. Names
+    /// that are made up then stay in the project, so that the list is not written over.
+    bool listWhole = true;
 };
 
 /// Reads a "*.opf" file of versions 1 to 11, or throws an Error.

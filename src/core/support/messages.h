@@ -25,6 +25,8 @@ inline constexpr char kSetKeyBesideSettableRegister[] =
 // Devices and address lists
 inline constexpr char kAddressListError[] = "Haven't select device or address list file error!";
 inline constexpr char kSaveAddressListFailed[] = "Save address file failed!";
+/// Followed by the file's name.
+inline constexpr char kAddressListDamaged[] = "Address list file is damaged, it was left as it is!";
 inline constexpr char kDeviceNameEmpty[] = "Please input device name!";
 inline constexpr char kDeviceNameCharacters[] =
     R"(Device name can't  input following characters:\ / : ? > < | * "")";

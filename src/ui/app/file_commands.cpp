@@ -1,8 +1,10 @@
 #include "ui/app/file_commands.h"
 
+#include "core/support/messages.h"
 #include "platform/text.h"
 #include "ui/app/progress_dialog.h"
 #include "ui/app/recent_files.h"
+#include "ui/app/status_bar.h"
 #include "ui/device/new_and_select_device_dialog.h"
 #include "ui/widgets/message_box.h"
 
@@ -11,6 +13,13 @@
 namespace pelmo {
 
 namespace {
+
+constexpr char kListKept[] = "The previous address list was kept as %1";
+
+QString NativePath(const std::filesystem::path& path)
+{
+    return QDir::toNativeSeparators(FromPath(path));
+}
 
 /// Starts in the folder of the last project. Empty when cancelled.
 QString AskProjectPath(QWidget* parent, QFileDialog::AcceptMode mode)
@@ -60,12 +69,17 @@ void FileCommands::LoadProject(const QString& path)
         RemoveRecentFile(file.absoluteFilePath());
 
     Attempt(m_window, [&] {
-        const std::optional<Error> warning =
+        const OpeningNotes notes =
             m_document.LoadProject(ToPath(file.absoluteFilePath()),
                                    CProgressDlg("Open", "Opening...", m_window).Reporter());
         AddRecentFile(CurrentPath());
-        if (warning)
-            ShowError(m_window, warning->what());
+        m_statusBar->ShowMessage(notes.backup ? QString(kListKept).arg(NativePath(*notes.backup))
+                                              : QString());
+        if (notes.damagedList)
+            Ask(m_window, FromGbk(msg::kAddressListDamaged) + "\n" + NativePath(*notes.damagedList),
+                QMessageBox::Ok, QMessageBox::Warning);
+        if (notes.failure)
+            ShowError(m_window, notes.failure->what());
     });
 }
 

@@ -6,11 +6,16 @@
 
 namespace pelmo {
 
+class StatusBar;
+
 /// New, Open and Save, with the questions that they ask and the messages that they show.
 class FileCommands
 {
 public:
-    FileCommands(CRZ42TextDoc& document, QWidget* window) : m_document(document), m_window(window)
+    FileCommands(CRZ42TextDoc& document, QWidget* window, StatusBar* statusBar)
+        : m_document(document),
+          m_window(window),
+          m_statusBar(statusBar)
     {
     }
 
@@ -35,6 +40,7 @@ private:
 
     CRZ42TextDoc& m_document;
     QWidget* m_window;
+    StatusBar* m_statusBar;
 };
 
 } // namespace pelmo

@@ -69,7 +69,7 @@ private:
     CAlarmListDlg* m_alarmList = nullptr;
     FrameState m_state;
     CommandTable m_commands{m_state};
-    FileCommands m_files{m_document, this};
+    FileCommands m_files{m_document, this, m_statusBar};
     SimulationControl m_simulation;
     CRZ42TextDoc::Subscription m_subscription;
 };

@@ -12,11 +12,12 @@ namespace {
 
 constexpr char kNoDevice[] = "No Device";
 constexpr char kNoProtocol[] = "No Protocol";
+constexpr char kReady[] = "Ready";
 
 } // namespace
 
 StatusBar::StatusBar()
-    : m_message(new QLabel("Ready")),
+    : m_message(new QLabel(kReady)),
       m_device(AddPane("devicePane", kNoDevice)),
       m_protocol(AddPane("protocolPane", kNoProtocol))
 {
@@ -33,6 +34,11 @@ void StatusBar::ShowDevice(const Device& device)
     m_device->setText(device.m_deviceName.IsEmpty() ? kNoDevice
                                                     : FromGbk(device.m_deviceName.Text()));
     m_protocol->setText(plugIn.isEmpty() ? kNoProtocol : plugIn.left(plugIn.lastIndexOf('.')));
+}
+
+void StatusBar::ShowMessage(const QString& text)
+{
+    m_message->setText(text.isEmpty() ? kReady : text);
 }
 
 void StatusBar::ShowPort(const QString& port, const QString& device)

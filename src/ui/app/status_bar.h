@@ -17,6 +17,8 @@ public:
     StatusBar();
 
     void ShowDevice(const Device& device);
+    /// Puts the text in the message pane; an empty one brings back "Ready".
+    void ShowMessage(const QString& text);
     /// Names the system's device behind a port in the message pane, until HidePort() gives the
     /// pane its former text back.
     void ShowPort(const QString& port, const QString& device);

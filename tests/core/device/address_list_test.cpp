@@ -22,7 +22,10 @@ Device DeviceWith(std::vector<ElementGroup> groups)
 
 std::vector<AddressElement> ItemsOf(const std::string& lines)
 {
-    return DecodeAddressList("[ADDRESS]\nLIST:G;16;1;1;\n" + lines + "\nEND:").Groups().at(0).items;
+    return DecodeAddressList("[ADDRESS]\nLIST:G;16;1;1;\n" + lines + "\nEND:")
+        .groups.Groups()
+        .at(0)
+        .items;
 }
 
 } // namespace
@@ -73,7 +76,7 @@ TEST(AddressListFormat, ReadsHandEditedItems)
     for (const char* lines : {"a=0x1;", "a=1 .2;", "a=b=1;", "a=100000001;"})
         EXPECT_EQ(ErrorOf([&] { ItemsOf(lines); }), msg::kAddressListError) << lines;
     EXPECT_EQ(ErrorOf([] { DecodeAddressList("LIST:G;0;1;1;\nEND:"); }), msg::kAddressListError);
-    EXPECT_TRUE(DecodeAddressList("[ADDRESS]\nLIST:G;0;1;1;\na=1;").Groups().empty());
+    EXPECT_TRUE(DecodeAddressList("[ADDRESS]\nLIST:G;0;1;1;\na=1;").groups.Groups().empty());
 }
 
 TEST(AddressListFormat, RefusesToWriteANameThatWouldNotReadBack)

@@ -22,7 +22,7 @@ class Document : public testing::Test
 protected:
     Document() { document.NewProject(SampleProject()); }
 
-    std::optional<Error> Open(const ProjectBytes& file)
+    OpeningNotes Open(const ProjectBytes& file)
     {
         files.contents["in.opf"] = file.Join();
         return document.LoadProject("in.opf");
@@ -196,7 +196,7 @@ TEST_F(Document, ARefusedFileChangesNeitherTheDocumentNorAnyFile)
 TEST_F(Document, FailedWritesAreReported)
 {
     files.readOnly = true;
-    EXPECT_STREQ(Open(FullProjectBytes()).value().what(), msg::kSaveAddressListFailed);
+    EXPECT_STREQ(Open(FullProjectBytes()).failure.value().what(), msg::kSaveAddressListFailed);
     EXPECT_EQ(document.GetScreens().size(), 2U) << "the project is open all the same";
 
     Add(CLightElement());
