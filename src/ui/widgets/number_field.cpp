@@ -122,7 +122,8 @@ std::optional<std::int64_t> NumberField::ValueOf(const QString& text) const
 
 void NumberField::OnTyped(const QString& text)
 {
-    const auto value = ValueOf(text);
+    const bool zeroByMinus = text == "-" && m_min < 0 && m_max >= 0;
+    const auto value = zeroByMinus ? std::optional<std::int64_t>(0) : ValueOf(text);
     if (value && *value >= m_min && *value <= m_max) {
         Store(*value);
     } else if (value && !m_rangeMessage.empty()) {

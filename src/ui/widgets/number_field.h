@@ -11,8 +11,9 @@
 namespace pelmo {
 
 /// A whole number, typed or stepped, that is stored with every keystroke. A keystroke that can
-/// never lead to a number in range is refused. A text that is only on its way there, such as ""
-/// or "-", stores nothing and gives way to the stored number when the field is left.
+/// never lead to a number in range is refused. A text that is only on its way there, such as "",
+/// stores nothing and gives way to the stored number when the field is left. A lone "-" in a field
+/// that takes negative numbers stands for 0: it stores 0 and stays while the typing goes on.
 class NumberField : public WheelNeedsFocus<QAbstractSpinBox>
 {
     Q_OBJECT

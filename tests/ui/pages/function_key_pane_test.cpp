@@ -73,7 +73,8 @@ TEST_F(FunctionKeyPane, StoresEachChangeAsOneStep)
                                        .stepValue = 4,
                                        .limitValue = static_cast<std::uint32_t>(-5),
                                        .access = {true, 1}}));
-    EXPECT_EQ(UndoAll(), 11);
+    // The limit's "-" was a step of its own: 0 on the way to -5.
+    EXPECT_EQ(UndoAll(), 12);
 }
 
 TEST_F(FunctionKeyPane, RefusedEntriesChangeNothing)
