@@ -4,6 +4,7 @@
 #include "ui/widgets/message_box.h"
 
 #include <QBoxLayout>
+#include <QScopedValueRollback>
 
 namespace pelmo {
 
@@ -27,7 +28,8 @@ AccessLevelField::AccessLevelField(const QString& label, QWidget* parent)
 
     connect(m_encrypt, &CheckField::Changed, this, &AccessLevelField::OnEncrypt);
     connect(m_keyLevel, &IndexCombo::Changed, this, [this] {
-        Store({m_access.encrypt, m_keyLevel->GetIndex()});
+        m_access.keyLevel = m_keyLevel->GetIndex();
+        Store(m_access.keyLevel);
     });
 }
 
@@ -41,27 +43,43 @@ void AccessLevelField::SetLevelCount(int levelCount)
 
 void AccessLevelField::SetValue(AccessLevel access)
 {
+    // Loading what this field has just stored leaves the list as the change showed it.
+    if (m_storing && access == m_access)
+        return;
     m_access = access;
-    m_encrypt->SetValue(access.encrypt);
-    m_keyLevel->SetIndex(m_levelCount > 0 ? access.keyLevel : 0);
-    m_keyLevel->setEnabled(access.encrypt);
+    Show(access.keyLevel);
 }
 
 void AccessLevelField::OnEncrypt()
 {
-    if (m_encrypt->GetValue() && m_levelCount == 0) {
+    if (!m_encrypt->GetValue()) {
+        // The level stays for a later tick, but the list no longer tells of it.
+        m_access.encrypt = false;
+        return Store(0);
+    }
+    if (m_levelCount == 0) {
         SetValue(m_access);
         return ShowError(this, msg::kSetPasswordFirst);
     }
     // A level that was kept while the passwords changed may be one that none of them opens.
-    const bool opens = m_access.keyLevel < m_levelCount;
-    Store({m_encrypt->GetValue(), opens ? m_access.keyLevel : 0});
+    if (m_access.keyLevel >= m_levelCount)
+        m_access.keyLevel = 0;
+    m_access.encrypt = true;
+    Store(m_access.keyLevel);
 }
 
-void AccessLevelField::Store(AccessLevel access)
+void AccessLevelField::Store(int shownLevel)
 {
-    SetValue(access);
+    Show(shownLevel);
+    const QScopedValueRollback storing(m_storing, true);
     emit Changed();
+}
+
+void AccessLevelField::Show(int keyLevel)
+{
+    m_encrypt->SetValue(m_access.encrypt);
+    m_keyLevel->SetIndex(m_levelCount > 0 ? keyLevel : 0);
+    m_keyLevel->setEnabled(m_access.encrypt);
 }
 
 } // namespace pelmo

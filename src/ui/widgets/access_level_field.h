@@ -9,7 +9,8 @@ namespace pelmo {
 QStringList AccessLevelTexts();
 
 /// The check box "encrypt" and the list "keyLevel" that it enables. While the project has no
-/// password the box cannot be ticked, and says so. Clearing it keeps the level.
+/// password the box cannot be ticked, and says so. Clearing it keeps the level, though the list
+/// then shows its first entry until the field is loaded again.
 class AccessLevelField : public QWidget
 {
     Q_OBJECT
@@ -28,12 +29,15 @@ signals:
 
 private:
     void OnEncrypt();
-    void Store(AccessLevel access);
+    /// Tells of m_access, with the list on the given level.
+    void Store(int shownLevel);
+    void Show(int keyLevel);
 
     CheckField* m_encrypt;
     IndexCombo* m_keyLevel;
     int m_levelCount = 0;
     AccessLevel m_access;
+    bool m_storing = false;
 };
 
 } // namespace pelmo

@@ -87,6 +87,28 @@ TEST_F(RegisterPaneTest, ControlsAreEnabledByWhatTheyDependOn)
     EXPECT_THAT(Enabled(), ElementsAre("lowerLimit", "projectLowerLimit"));
 }
 
+TEST_F(RegisterPaneTest, ClearingEcryptShowsTheFirstLevelTillThePaneIsLoadedAgain)
+{
+    Project project = SampleProject();
+    project.m_passwords = {{.level = 3, .password = "1234"}};
+    element.SetSettable(true);
+    element.m_access = {true, 2};
+    Show(element, project);
+    QComboBox& level = Combo("keyLevel");
+    EXPECT_EQ(level.currentText(), "High-Level");
+
+    Click(Button("encrypt"));
+    EXPECT_EQ(level.currentText(), "Low-Level");
+    EXPECT_FALSE(level.isEnabled());
+    EXPECT_EQ(Register().m_access, (AccessLevel{false, 2}));
+    EXPECT_TRUE(document.IsModified());
+
+    Type(Number("x"), "5");
+    EXPECT_EQ(level.currentText(), "High-Level");
+    EXPECT_FALSE(level.isEnabled());
+    EXPECT_EQ(UndoAll(), 2);
+}
+
 TEST_F(RegisterPaneTest, RefusalsLeaveTheProjectUnmodified)
 {
     element.m_binding.elementName = "D63";
