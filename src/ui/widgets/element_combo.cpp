@@ -125,12 +125,18 @@ bool ElementCombo::OnKeyInOpenList(QKeyEvent& key)
         return false;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        // The combo box may have seen the key first: then it has closed the list and reported
+        // the pick already, and a second report would refuse a refused name twice.
+        if (view()->isVisible()) {
+            hidePopup();
+            Store(view()->currentIndex().row());
+        }
+        return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         hidePopup();
         Store(view()->currentIndex().row());
-        if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
-            focusNextPrevChild(key.key() == Qt::Key_Tab);
+        focusNextPrevChild(key.key() == Qt::Key_Tab);
         return true;
     default:
         lineEdit()->event(&key);

@@ -125,6 +125,36 @@ TEST_F(AlarmListDialog, AlarmsAreNeitherMovedNorDroppedAgainstTheUser)
     EXPECT_THAT(Rows(), ElementsAre("S0=a", "="));
 }
 
+TEST_F(AlarmListDialog, ARefusedStartIsToldOnceHoweverItIsChosen)
+{
+    Open({{.groupName = "M", .rows = {{"M62", "a"}, {"M63", "b"}}}});
+    QComboBox& start = Combo("element");
+    const std::function<void()> choices[] = {
+        [&] { Choose(start, "M63"); },
+        [&] {
+            start.setFocus();
+            QTest::keyClick(&start, Qt::Key_F4);
+            QTest::keyClick(start.view(), Qt::Key_Down);
+            QTest::keyClick(start.view(), Qt::Key_Return);
+        },
+        [&] {
+            Type(start, "M63");
+            QTest::keyClick(start.view(), Qt::Key_Return);
+        },
+        [&] {
+            Type(start, "M63");
+            QTest::keyClick(start.view(), Qt::Key_Escape);
+        },
+    };
+    for (const auto& choose : choices) {
+        choose();
+        QApplication::processEvents();
+        EXPECT_THAT(user.TakeMessages(), ElementsAre(msg::kAddressBeyondList));
+        EXPECT_EQ(start.currentText(), "M62");
+        EXPECT_THAT(Rows(), ElementsAre("M62=a", "M63=b", "="));
+    }
+}
+
 TEST_F(AlarmListDialog, OkShowsASectionWhoseStartIsGone)
 {
     Open({{}, {.groupName = "X", .rows = {{"X1", "kept"}}}});
