@@ -61,14 +61,15 @@ void SimulationControl::OnNews()
         m_keypad->SetDisplay(std::move(*news.display));
     if (news.beep)
         QApplication::beep();
-    if (news.ended)
-        Stop();
 
-    // Messages come last, because more news arrives while they are open.
+    // Messages come after the rest, because more news arrives while they are open, and before the
+    // end, so that the panel that they tell of is still in view.
     if (news.warning)
         ShowError(m_keypad, *news.warning);
     if (news.failure)
         ShowFailure(news.failure);
+    if (news.ended)
+        Stop();
 }
 
 void SimulationControl::Post(KeyEvent event)
@@ -82,9 +83,19 @@ void SimulationControl::ShowFailure(const std::exception_ptr& failure)
     try {
         std::rethrow_exception(failure);
     } catch (const AddressError& error) {
+        // A start that fails on an address shows the panel while it says so, as a run does.
+        const bool starting = !m_worker;
+        if (starting) {
+            m_keypad->SetDisplay(
+                {.elements = m_document.GetProject().m_screens.at(error.screenIndex).elements});
+            m_keypad->show();
+            m_keypad->raise();
+        }
         ShowError(m_keypad, error.what());
         SelectCulprit(error);
         ShowError(m_keypad, msg::kElementAddressMissing);
+        if (starting)
+            m_keypad->hide();
     } catch (const Error& error) {
         ShowError(m_keypad, error.what());
     }

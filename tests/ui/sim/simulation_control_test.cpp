@@ -8,6 +8,7 @@
 #include "ui/sim/sim_panel_dlg.h"
 
 #include <QMenu>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -143,6 +144,56 @@ TEST_F(SimulationControlTest, ARefusedWriteIsToldAndAMissingScreenStops)
     EXPECT_TRUE(control.IsSimulating());
     EXPECT_THAT(messagesAfter("F1"), ElementsAre(msg::kElementAddressMissing));
     EXPECT_FALSE(keypad.isVisible() || control.IsSimulating() || device.IsOpen());
+}
+
+/// What was in view whenever a message box opened.
+class MessageWatch : public QObject
+{
+public:
+    MessageWatch(const QWidget& keypad, const SimulationControl& control)
+        : m_keypad(keypad),
+          m_control(control)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    QStringList TakeSeen() { return std::exchange(m_seen, {}); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box && event->type() == QEvent::Show) {
+            m_seen.append(box->text() + (m_keypad.isVisible() ? " over the panel" : "") +
+                          (m_control.IsSimulating() ? " while simulating" : ""));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const QWidget& m_keypad;
+    const SimulationControl& m_control;
+    QStringList m_seen;
+};
+
+TEST_F(SimulationControlTest, AMissingAddressIsToldOverThePanelBeforeTheStop)
+{
+    MessageWatch watch(keypad, control);
+    Start({Label("Pump"), Light("M64")});
+    EXPECT_THAT(watch.TakeSeen(),
+                ElementsAre("screen1's address of light don't exist! over the panel",
+                            QString(msg::kElementAddressMissing) + " over the panel"));
+    EXPECT_FALSE(keypad.isVisible() || control.IsSimulating());
+    EXPECT_TRUE(changes.isEmpty());
+
+    Start({FunctionKey(F1, JumpFunction(2))});
+    Press(F1);
+    Release();
+    EXPECT_TRUE(Await([&] { return !control.IsSimulating(); }));
+    EXPECT_THAT(watch.TakeSeen(), ElementsAre(QString(msg::kElementAddressMissing) +
+                                              " over the panel while simulating"));
+    EXPECT_FALSE(keypad.isVisible() || device.IsOpen());
+    EXPECT_EQ(changes, (QList<QVariantList>{{true}, {false}}));
 }
 
 } // namespace
