@@ -22,6 +22,20 @@ SimWorker::SimWorker(Project project, DeviceLinkOpener openLink, std::function<v
         std::rethrow_exception(m_news->failure);
 }
 
+SimWorker::~SimWorker()
+{
+    RequestStop();
+}
+
+void SimWorker::RequestStop()
+{
+    m_thread.request_stop();
+    // The worker is woken here, not by a stop callback: GCC 12's library for Windows can lose the
+    // wake-up that ends a callback's registration while a stop runs it, and the thread never ends.
+    const std::scoped_lock lock(m_mutex);
+    m_changed.notify_all();
+}
+
 void SimWorker::Post(KeyEvent event)
 {
     const std::scoped_lock lock(m_mutex);
@@ -61,8 +75,11 @@ void SimWorker::SimThreadProc(Project project, const DeviceLinkOpener& openLink)
 bool SimWorker::AwaitKey(Clock::time_point deadline)
 {
     std::unique_lock lock(m_mutex);
-    return Clock::now() < deadline &&
-           m_changed.wait_until(lock, m_stop, deadline, [&] { return !m_keyEvents.empty(); });
+    if (Clock::now() >= deadline)
+        return false;
+    m_changed.wait_until(lock, deadline,
+                         [&] { return !m_keyEvents.empty() || m_stop.stop_requested(); });
+    return !m_keyEvents.empty();
 }
 
 void SimWorker::Tell(const std::function<void(SimulationNews&)>& add)

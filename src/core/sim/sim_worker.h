@@ -37,7 +37,8 @@ public:
     void Post(KeyEvent event);
     SimulationNews TakeNews();
     /// The news tells when it has stopped. The destructor stops too, and waits for the end.
-    void RequestStop() { m_thread.request_stop(); }
+    void RequestStop();
+    ~SimWorker() override;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -58,7 +59,7 @@ private:
     std::stop_token m_stop;
 
     std::mutex m_mutex;
-    std::condition_variable_any m_changed;
+    std::condition_variable m_changed;
     std::deque<KeyEvent> m_keyEvents;
     std::optional<SimulationNews> m_news;
 

@@ -112,6 +112,19 @@ TEST_F(Worker, ItsOwnerNeverWaitsForTheLineAndAHeldKeyIsCompletedAtTheStop)
     EXPECT_FALSE(device.IsOpen());
 }
 
+TEST_F(Worker, EndsAtEveryStop)
+{
+    // The stop comes at some point of the worker's wait for a key; a lost wake-up shows only
+    // once in a while.
+    for (int round = 1; round <= 1000; ++round) {
+        news = {};
+        Start(device.Opener());
+        worker->RequestStop();
+        ASSERT_TRUE(Await([&] { return news.ended; })) << "round " << round;
+        worker.reset();
+    }
+}
+
 TEST_F(Worker, KeysAndScreenChangesRaceThePoll)
 {
     constexpr int kRounds = 100;
