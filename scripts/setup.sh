@@ -1,9 +1,14 @@
 # Sourced by ./run, ./test and .ci/run, with the repository's root in $root.
 
+# install_packages [SECTION]: the packages of packages.txt before its first section, or those of
+# the section "[SECTION]".
 install_packages() {
     command -v dpkg-query >/dev/null || return 0
-    local package missing=() sudo=()
-    for package in $(grep -v '^#' "$root/scripts/packages.txt"); do
+    local packages package missing=() sudo=()
+    packages=$(awk -v want="${1:+[$1]}" 'BEGIN { take = want == "" }
+                   /^\[/ { take = $1 == want; next }
+                   take && !/^#/' "$root/scripts/packages.txt")
+    for package in $packages; do
         [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] ||
             missing+=("$package")
     done

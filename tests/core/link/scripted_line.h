@@ -61,7 +61,7 @@ private:
     std::multimap<Clock::time_point, Bytes> m_input;
 };
 
-/// The entry points of a plug-in's file.
+/// The entry points of a plug-in's file, which stays loaded.
 ProtocolPluginApi LoadPlugin(const char* path);
 
 /// The bytes of a Hex text, and their CRC.
