@@ -27,6 +27,13 @@ void ProgramFolder::MakeFolder(std::string_view folder)
     m_folder.mkdir(FromGbk(folder));
 }
 
+bool ProgramFolder::Exists(const std::filesystem::path& path) const
+{
+    // A link that leads nowhere is something too.
+    const QFileInfo file(FromPath(path));
+    return file.exists() || file.isSymLink();
+}
+
 std::optional<Bytes> ProgramFolder::Read(const std::filesystem::path& path) const
 {
     QFile file(FromPath(path));

@@ -17,6 +17,7 @@ public:
     std::filesystem::path PathOf(std::string_view folder, std::string_view name) const override;
     std::vector<std::string> ListFolder(std::string_view folder) const override;
     void MakeFolder(std::string_view folder) override;
+    bool Exists(const std::filesystem::path& path) const override;
     std::optional<Bytes> Read(const std::filesystem::path& path) const override;
     void Replace(const std::filesystem::path& path, ByteView contents,
                  std::string_view failure) override;

@@ -14,7 +14,7 @@ TEST(Example, RunsOnTheShippedDeviceAndLeavesItsListAlone)
     const auto shippedList = [&](const BareName& device) {
         return resources.Read(AddressListPath(resources, device));
     };
-    const auto [project, newList, listWhole] = DecodeProject(
+    const auto [project, newList, embedded, listWhole] = DecodeProject(
         resources.Read(resources.PathOf("examples", "PumpStation.opf")).value(), shippedList);
 
     EXPECT_FALSE(newList);

@@ -120,6 +120,8 @@ private:
         std::string_view rest = items;
         while (rest.find('=') != std::string_view::npos) {
             const std::string_view name = TakeUntil(rest, '=');
+            // Such as "a;b" of "a;b=1;", where a piece without its "=" ran into the next item.
+            m_whole = m_whole && IsElementNameText(Trimmed(name));
             m_group.items.push_back(ParseItem(name, TakeUntil(rest, ';')));
         }
         m_whole = m_whole && !HoldsText(rest);

@@ -5,6 +5,8 @@
 #include "core/support/messages.h"
 
 #include <algorithm>
+#include <array>
+#include <ctime>
 
 namespace pelmo {
 
@@ -23,7 +25,7 @@ struct DeviceFile
 };
 
 constexpr DeviceFile kAddressList{kDeviceFolder, "Communication.add"};
-constexpr DeviceFile kAddressListBackup{kDeviceFolder, "Communication.add.bak"};
+constexpr std::string_view kBackupSuffix = ".bak";
 constexpr DeviceFile kPresetTexts{"PreSetDText", "PreSetDText.psd"};
 constexpr DeviceFile kPresetRegisters{"PreSetReg", "PreSetReg.psd"};
 
@@ -34,16 +36,76 @@ void WritePresetFile(FileSystem& files, const DeviceFile& file, const BareName& 
     files.Replace(file.PathFor(files, deviceName), contents, msg::kSaveOrOpenFileError);
 }
 
+/// "20261229-161524", in local time.
+std::string TimeStamp()
+{
+    const std::time_t now = std::time(nullptr);
+    std::array<char, 32> text{};
+    const std::tm* local = std::localtime(&now);
+    return local && std::strftime(text.data(), text.size(), "%Y%m%d-%H%M%S", local) > 0
+               ? text.data()
+               : std::to_string(now);
+}
+
+/// The backups of a device's list, such as "PlcCommunication.add.20261229-161524.bak", and the
+/// one backup "PlcCommunication.add.bak" that earlier versions kept.
+std::vector<std::string> ListBackups(const FileSystem& files, const BareName& deviceName)
+{
+    const std::string start = deviceName.Text() + std::string(kAddressList.suffix);
+    std::vector<std::string> backups;
+    for (std::string& file : files.ListFolder(kDeviceFolder)) {
+        if (file.starts_with(start) && file.ends_with(kBackupSuffix))
+            backups.push_back(std::move(file));
+    }
+    return backups;
+}
+
+/// Where the list is kept: a backup with the same bytes, or else a new one.
+std::filesystem::path KeepList(FileSystem& files, const BareName& deviceName, ByteView list)
+{
+    for (const std::string& backup : ListBackups(files, deviceName)) {
+        std::filesystem::path path = files.PathOf(kDeviceFolder, backup);
+        if (files.Read(path) == list)
+            return path;
+    }
+    const std::string stamp =
+        deviceName.Text() + std::string(kAddressList.suffix) + "." + TimeStamp();
+    std::string name = stamp + std::string(kBackupSuffix);
+    // A list replaced twice in a second gets a second name, never the first one's bytes.
+    for (int count = 2; files.Exists(files.PathOf(kDeviceFolder, name)); ++count)
+        name = stamp + "-" + std::to_string(count) + std::string(kBackupSuffix);
+    std::filesystem::path path = files.PathOf(kDeviceFolder, name);
+    files.Replace(path, list, msg::kSaveAddressListFailed);
+    return path;
+}
+
+/// `needsNoBackup` is a text that holds nothing to keep; an empty file is another.
+std::optional<std::filesystem::path> ReplaceList(FileSystem& files, const BareName& deviceName,
+                                                 ByteView text, ByteView needsNoBackup)
+{
+    const std::filesystem::path path = AddressListPath(files, deviceName);
+    const auto before = files.Read(path);
+    if (before == text)
+        return std::nullopt;
+    if (!before && files.Exists(path))
+        throw Error(msg::kSaveAddressListFailed, msg::kAddressListNotCopied);
+    std::optional<std::filesystem::path> backup;
+    if (before && *before != needsNoBackup)
+        backup = KeepList(files, deviceName, *before);
+    files.Replace(path, text, msg::kSaveAddressListFailed);
+    return backup;
+}
+
 } // namespace
 
 std::vector<BareName> ListDevices(const FileSystem& files)
 {
     std::vector<BareName> devices;
     for (const std::string& file : files.ListFolder(kAddressList.folder)) {
+        // A backup such as "PlcCommunication.add.bak" is no device, not even one without a list.
         const std::size_t end = file.find(kAddressList.suffix);
-        if (end == std::string::npos)
+        if (end == std::string::npos || file.ends_with(kBackupSuffix))
             continue;
-        // A backup such as "PlcCommunication.add.bak" is no second device.
         const auto name = BareName::From(file.substr(0, end));
         if (name && std::ranges::count(devices, *name) == 0)
             devices.push_back(*name);
@@ -56,15 +118,31 @@ std::filesystem::path AddressListPath(const FileSystem& files, const BareName& d
     return kAddressList.PathFor(files, deviceName);
 }
 
-Device ReadAddressListFile(const FileSystem& files, const BareName& deviceName)
+DeviceListFile ReadAddressListFile(const FileSystem& files, const BareName& deviceName)
 {
     const auto text = files.Read(AddressListPath(files, deviceName));
     if (!text)
         throw Error(msg::kAddressListError);
-    Device device{.m_deviceName = deviceName};
-    ReadAddressListHeader(*text, device);
-    device.m_addressGroups = DecodeAddressList(*text).groups;
-    return device;
+    DeviceListFile file{.device = {.m_deviceName = deviceName}};
+    ReadAddressListHeader(*text, file.device);
+    DecodedAddressList decoded = DecodeAddressList(*text);
+    file.device.m_addressGroups = std::move(decoded.groups);
+    file.whole = decoded.whole;
+    return file;
+}
+
+ListFileState CheckAddressListFile(const FileSystem& files, const BareName& deviceName)
+{
+    if (!files.Exists(AddressListPath(files, deviceName)))
+        return ListFileState::Absent;
+    if (!files.Read(AddressListPath(files, deviceName)))
+        return ListFileState::Unreadable;
+    try {
+        return ReadAddressListFile(files, deviceName).whole ? ListFileState::Whole
+                                                            : ListFileState::Damaged;
+    } catch (const Error&) {
+        return ListFileState::Damaged;
+    }
 }
 
 void ReadPresetFiles(const FileSystem& files, Device& device)
@@ -76,26 +154,18 @@ void ReadPresetFiles(const FileSystem& files, Device& device)
     device.m_presetRegisters = DecodePresetRegisters(read(kPresetRegisters));
 }
 
-void WriteAddressListFile(FileSystem& files, const Device& device)
-{
-    files.Replace(AddressListPath(files, device.m_deviceName), EncodeAddressList(device),
-                  msg::kSaveAddressListFailed);
-}
-
 std::optional<std::filesystem::path>
 InstallAddressListFile(FileSystem& files, const BareName& deviceName, ByteView text)
 {
-    const std::filesystem::path path = AddressListPath(files, deviceName);
-    const auto before = files.Read(path);
-    if (before == text)
-        return std::nullopt;
-    std::optional<std::filesystem::path> backup;
-    if (before) {
-        backup = kAddressListBackup.PathFor(files, deviceName);
-        files.Replace(*backup, *before, msg::kSaveAddressListFailed);
-    }
-    files.Replace(path, text, msg::kSaveAddressListFailed);
-    return backup;
+    return ReplaceList(files, deviceName, text, {});
+}
+
+std::optional<std::filesystem::path> WriteAddressListFile(FileSystem& files, const Device& device)
+{
+    Device start = device;
+    start.m_addressGroups = {};
+    return ReplaceList(files, device.m_deviceName, EncodeAddressList(device),
+                       EncodeAddressList(start));
 }
 
 void WritePresetDynamicTextFile(FileSystem& files, const BareName& deviceName,

@@ -20,6 +20,29 @@ bool IsEmptyStaticText(const ElementRef& element)
     return text && !text->IsDynamic() && text->GetText().empty();
 }
 
+/// Writes only over a whole list, or none.
+void InstallAddressList(FileSystem& files, const BareName& deviceName, ByteView list,
+                        OpeningNotes& notes)
+{
+    const std::filesystem::path path = AddressListPath(files, deviceName);
+    switch (CheckAddressListFile(files, deviceName)) {
+    case ListFileState::Damaged:
+        notes.left = {msg::kAddressListDamaged, path};
+        return;
+    case ListFileState::Unreadable:
+        notes.left = {msg::kAddressListUnreadable, path};
+        return;
+    case ListFileState::Absent:
+    case ListFileState::Whole:
+        break;
+    }
+    try {
+        notes.backup = InstallAddressListFile(files, deviceName, list);
+    } catch (const Error& error) {
+        notes.failure = error;
+    }
+}
+
 } // namespace
 
 CRZ42TextDoc::CRZ42TextDoc(FileSystem& files) : m_files(files), m_undoHistory(m_project) {}
@@ -114,6 +137,7 @@ void CRZ42TextDoc::EditTables(const std::function<void(Project&)>& edit)
 
 void CRZ42TextDoc::EditDevice(const std::function<void(Project&)>& edit)
 {
+    m_copyReadInPart.reset();
     const Device before = GetDevice();
     EditTables([&](Project& project) {
         edit(project);
@@ -145,6 +169,7 @@ void CRZ42TextDoc::OnRedo()
 void CRZ42TextDoc::NewProject(Project project)
 {
     m_loadedAddressList.reset();
+    m_copyReadInPart.reset();
     Start(std::move(project), {});
 }
 
@@ -156,21 +181,21 @@ OpeningNotes CRZ42TextDoc::LoadProject(const std::filesystem::path& path, const 
     const auto installedList = [&](const BareName& deviceName) {
         return m_files.Read(AddressListPath(m_files, deviceName));
     };
-    auto [project, addressList, listWhole] = DecodeProject(*bytes, installedList, progress);
+    auto [project, addressList, listEmbedded, listWhole] =
+        DecodeProject(*bytes, installedList, progress);
     ReadPresetFiles(m_files, project.m_device);
 
     OpeningNotes notes;
     const BareName& deviceName = project.m_device.m_deviceName;
-    if (!listWhole)
-        notes.damagedList = AddressListPath(m_files, deviceName);
-    try {
-        if (addressList)
-            notes.backup = InstallAddressListFile(m_files, deviceName, *addressList);
-    } catch (const Error& error) {
-        notes.failure = error;
-    }
+    if (!listWhole && listEmbedded)
+        notes.left = {msg::kProjectListDamaged, path};
+    else if (!listWhole)
+        notes.left = {msg::kAddressListDamaged, AddressListPath(m_files, deviceName)};
+    else if (addressList)
+        InstallAddressList(m_files, deviceName, *addressList, notes);
     m_loadedAddressList = std::move(addressList);
     Start(std::move(project), path);
+    m_copyReadInPart = listEmbedded && !listWhole ? std::optional(path) : std::nullopt;
     return notes;
 }
 
@@ -182,6 +207,20 @@ void CRZ42TextDoc::SaveProject(const std::filesystem::path& path, const Progress
     m_projectPath = path;
     m_modified = false;
     Notify(Change::Project);
+}
+
+std::vector<ListNotice> CRZ42TextDoc::GetAddressListNotices() const
+{
+    std::vector<ListNotice> notices;
+    if (m_copyReadInPart)
+        notices.push_back({msg::kProjectListShownInPart, *m_copyReadInPart});
+    const BareName& deviceName = GetDevice().m_deviceName;
+    const ListFileState state = CheckAddressListFile(m_files, deviceName);
+    if (state == ListFileState::Damaged)
+        notices.push_back({msg::kAddressListSaveKeepsCopy, AddressListPath(m_files, deviceName)});
+    else if (state == ListFileState::Unreadable)
+        notices.push_back({msg::kAddressListUnreadable, AddressListPath(m_files, deviceName)});
+    return notices;
 }
 
 void CRZ42TextDoc::Start(Project project, std::filesystem::path path)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/device/device_files.h"
 #include "core/model/project_file.h"
 #include "core/model/undo_history.h"
 #include "core/support/error.h"
@@ -18,9 +19,10 @@ struct OpeningNotes
 {
     /// The project is open, but its address list could not be installed.
     std::optional<Error> failure;
-    /// The device's address list, which could be read only in part and was left as it is.
-    std::optional<std::filesystem::path> damagedList;
-    /// Where the list that the project's own copy replaced is kept.
+    /// A list that could not be read whole, the project's copy or the device's file. Then the
+    /// device's file was left as it is.
+    std::optional<ListNotice> left;
+    /// Where the list that the project's list replaced is kept.
     std::optional<std::filesystem::path> backup;
 };
 
@@ -103,6 +105,10 @@ public:
     /// Replaces the file in one step, or throws an Error and stays modified.
     void SaveProject(const std::filesystem::path& path, const Progress& progress = {});
 
+    /// What the editor of the address list is to be told before it shows the list: that the
+    /// project's copy was read only in part, or that the device's file is damaged.
+    std::vector<ListNotice> GetAddressListNotices() const;
+
 private:
     void Start(Project project, std::filesystem::path path);
     void SaveUndoState();
@@ -120,6 +126,9 @@ private:
     std::filesystem::path m_projectPath;
     /// The address list text that came with the project.
     std::optional<Bytes> m_loadedAddressList;
+    /// The project whose copy of the list was read only in part, until the device or its list
+    /// changes.
+    std::optional<std::filesystem::path> m_copyReadInPart;
     std::vector<std::weak_ptr<Listener>> m_listeners;
 };
 

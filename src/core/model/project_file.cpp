@@ -195,12 +195,15 @@ DecodedProject DecodeProject(ByteView bytes, const InstalledList& installedList,
     RequireIntact(project.FindScreen(project.m_curScreen).has_value());
     project.ApplyPasswordLevels();
 
+    const bool listEmbedded = header.embeddedList.has_value();
     if (names.IsListRebuilt()) {
         device.m_embedAddressList = true;
         if (listWhole)
             header.embeddedList = EncodeAddressList(device);
     }
-    return {std::move(project), std::move(header.embeddedList), listWhole};
+    if (!listWhole)
+        header.embeddedList.reset();
+    return {std::move(project), std::move(header.embeddedList), listEmbedded, listWhole};
 }
 
 Bytes EncodeProject(const Project& project, ByteView addressList, const Progress& progress)

@@ -20,6 +20,8 @@ public:
     /// A failure shows when a file is put into the folder.
     virtual void MakeFolder(std::string_view folder) = 0;
 
+    /// Whether anything, readable or not, has the path.
+    virtual bool Exists(const std::filesystem::path& path) const = 0;
     /// The whole file, or nothing when it cannot be read.
     virtual std::optional<Bytes> Read(const std::filesystem::path& path) const = 0;
     /// Replaces the file in one step, or leaves it as it was and throws an Error that begins

@@ -25,8 +25,25 @@ inline constexpr char kSetKeyBesideSettableRegister[] =
 // Devices and address lists
 inline constexpr char kAddressListError[] = "Haven't select device or address list file error!";
 inline constexpr char kSaveAddressListFailed[] = "Save address file failed!";
-/// Followed by the file's name.
+/// Each of these is followed by the file's name: on opening a project,
 inline constexpr char kAddressListDamaged[] = "Address list file is damaged, it was left as it is!";
+inline constexpr char kAddressListUnreadable[] =
+    "Address list file cannot be read, it was left as it is!";
+inline constexpr char kProjectListDamaged[] =
+    "The project's copy of the address list is damaged, the device's address list file was left "
+    "as it is!";
+/// on choosing a device,
+inline constexpr char kAddressListReadInPart[] =
+    "Address list file is damaged, only what could be read of it is used! The file was left as "
+    "it is.";
+/// and on opening the address list editor.
+inline constexpr char kAddressListSaveKeepsCopy[] =
+    "Address list file is damaged, a save keeps it as a backup first!";
+inline constexpr char kProjectListShownInPart[] =
+    "The project's copy of the address list is damaged, only what could be read of it is shown!";
+/// Why a list of which no copy can be kept is not saved over.
+inline constexpr char kAddressListNotCopied[] =
+    "The address list file cannot be read, so no copy of it could be kept.";
 inline constexpr char kDeviceNameEmpty[] = "Please input device name!";
 inline constexpr char kDeviceNameCharacters[] =
     R"(Device name can't  input following characters:\ / : ? > < | * "")";

@@ -1,11 +1,11 @@
 #include "ui/app/file_commands.h"
 
-#include "core/support/messages.h"
 #include "platform/text.h"
 #include "ui/app/progress_dialog.h"
 #include "ui/app/recent_files.h"
 #include "ui/app/status_bar.h"
 #include "ui/device/new_and_select_device_dialog.h"
+#include "ui/widgets/list_notices.h"
 #include "ui/widgets/message_box.h"
 
 #include <QFileDialog>
@@ -13,13 +13,6 @@
 namespace pelmo {
 
 namespace {
-
-constexpr char kListKept[] = "The previous address list was kept as %1";
-
-QString NativePath(const std::filesystem::path& path)
-{
-    return QDir::toNativeSeparators(FromPath(path));
-}
 
 /// Starts in the folder of the last project. Empty when cancelled.
 QString AskProjectPath(QWidget* parent, QFileDialog::AcceptMode mode)
@@ -50,8 +43,10 @@ void FileCommands::OnFileNew()
         return;
     CNewAndSelectDeviceDlg dialog({.m_device = m_document.GetDevice()}, m_document.GetFiles(),
                                   m_window);
-    if (dialog.exec() == QDialog::Accepted)
-        m_document.NewProject(dialog.GetProject());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_document.NewProject(dialog.GetProject());
+    m_statusBar->ShowMessage({});
 }
 
 void FileCommands::OnFileOpen()
@@ -73,11 +68,9 @@ void FileCommands::LoadProject(const QString& path)
             m_document.LoadProject(ToPath(file.absoluteFilePath()),
                                    CProgressDlg("Open", "Opening...", m_window).Reporter());
         AddRecentFile(CurrentPath());
-        m_statusBar->ShowMessage(notes.backup ? QString(kListKept).arg(NativePath(*notes.backup))
-                                              : QString());
-        if (notes.damagedList)
-            Ask(m_window, FromGbk(msg::kAddressListDamaged) + "\n" + NativePath(*notes.damagedList),
-                QMessageBox::Ok, QMessageBox::Warning);
+        m_statusBar->ShowMessage(notes.backup ? ListKeptText(*notes.backup) : QString());
+        if (notes.left)
+            ShowListNotices(m_window, {*notes.left});
         if (notes.failure)
             ShowError(m_window, notes.failure->what());
     });

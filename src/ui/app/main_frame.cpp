@@ -11,6 +11,7 @@
 #include "ui/device/address_list_dialog.h"
 #include "ui/device/new_and_select_device_dialog.h"
 #include "ui/settings/alarm_list_dialog.h"
+#include "ui/widgets/list_notices.h"
 #include "ui/widgets/message_box.h"
 #include "ui/workspace/project_tree.h"
 #include "ui/workspace/view.h"
@@ -68,9 +69,14 @@ CMainFrame::CMainFrame(CRZ42TextDoc& document)
         if (!simulating)
             m_statusBar->HidePort();
     });
-    connect(m_tree, &CProjectTreeCtrl::AddressListChosen, this,
-            [this] { EditAddressList(m_document, this); });
+    connect(m_tree, &CProjectTreeCtrl::AddressListChosen, this, [this] {
+        if (const auto backup = EditAddressList(m_document, this))
+            m_statusBar->ShowMessage(ListKeptText(*backup));
+    });
     m_subscription = m_document.Subscribe([this](Change change) {
+        // What the message pane says of the last opening holds until the project is changed.
+        if (m_document.IsModified())
+            m_statusBar->ShowMessage({});
         if (change == Change::Project)
             ShowProject();
         UpdateCommands();

@@ -38,7 +38,11 @@ void StatusBar::ShowDevice(const Device& device)
 
 void StatusBar::ShowMessage(const QString& text)
 {
-    m_message->setText(text.isEmpty() ? kReady : text);
+    const QString shown = text.isEmpty() ? kReady : text;
+    if (m_textBeforePort)
+        m_textBeforePort = shown;
+    else
+        m_message->setText(shown);
 }
 
 void StatusBar::ShowPort(const QString& port, const QString& device)

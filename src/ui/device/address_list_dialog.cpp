@@ -10,6 +10,7 @@
 #include "ui/device/device_name_dialog.h"
 #include "ui/device/new_element_dialog.h"
 #include "ui/device/new_element_group_dialog.h"
+#include "ui/widgets/list_notices.h"
 #include "ui/widgets/message_box.h"
 
 #include <QBoxLayout>
@@ -145,7 +146,7 @@ void CAddressListDlg::OnSave()
     if (Draft().IsChanged() &&
         Confirm(this, "Address list has changed,do you save it?", QMessageBox::NoIcon) &&
         WriteList(m_device.m_deviceName))
-        ShowInformation(this, kSaved);
+        ShowSaved();
 }
 
 void CAddressListDlg::OnSaveAs()
@@ -157,7 +158,7 @@ void CAddressListDlg::OnSaveAs()
         return;
     StoreList();
     if (WriteList(dialog.GetName()))
-        ShowInformation(this, kSaved);
+        ShowSaved();
 }
 
 void CAddressListDlg::OnNewElementGroup()
@@ -232,24 +233,34 @@ bool CAddressListDlg::WriteList(const BareName& deviceName)
 {
     Device device = m_device;
     device.m_deviceName = deviceName;
-    return Attempt(this, [&] { WriteAddressListFile(m_files, device); });
+    return Attempt(this, [&] { m_backup = WriteAddressListFile(m_files, device); });
 }
 
-void EditAddressList(CRZ42TextDoc& document, QWidget* parent)
+void CAddressListDlg::ShowSaved()
+{
+    QString text = kSaved;
+    if (m_backup)
+        text += "\n" + ListKeptText(*m_backup);
+    Ask(this, text, QMessageBox::Ok, QMessageBox::Information);
+}
+
+std::optional<std::filesystem::path> EditAddressList(CRZ42TextDoc& document, QWidget* parent)
 {
     FileSystem& files = document.GetFiles();
     if (document.GetDevice().m_deviceName.IsEmpty()) {
         CDeviceInformationDlg information(files, document.GetDevice().m_protocolDll, parent);
         if (information.exec() != QDialog::Accepted)
-            return;
+            return std::nullopt;
         document.EditTables([&](Project& project) { project.m_device = information.GetDevice(); });
     }
+    ShowListNotices(parent, document.GetAddressListNotices());
     CAddressListDlg dialog(document.GetDevice(), files, CAddressListDlg::Purpose::CurrentDevice,
                            parent);
     QObject::connect(&dialog, &CAddressListDlg::ListStored, [&](const AddressList& list) {
         document.EditDevice([&](Project& project) { ReplaceAddressList(project, list); });
     });
     dialog.exec();
+    return dialog.GetBackup();
 }
 
 } // namespace pelmo

@@ -28,6 +28,9 @@ public:
     void accept() override;
     void reject() override;
 
+    /// Where the last save kept the list that it wrote over, if it kept one.
+    const std::optional<std::filesystem::path>& GetBackup() const { return m_backup; }
+
 signals:
     /// OK, Save or Save as made this the device's list, whether or not the file gets written.
     void ListStored(const pelmo::AddressList& list);
@@ -48,6 +51,7 @@ private:
     bool ReadGridBack();
     void StoreList();
     bool WriteList(const BareName& deviceName);
+    void ShowSaved();
 
     Device m_device;
     FileSystem& m_files;
@@ -56,9 +60,12 @@ private:
     QTabBar* m_tab;
     CAddressListCtrl* m_grid;
     QList<QAction*> m_groupActions; ///< those that need a group
+    std::optional<std::filesystem::path> m_backup;
 };
 
 /// Edits the address list of the open project. A project without a device name gets a device first.
-void EditAddressList(CRZ42TextDoc& document, QWidget* parent);
+/// Says first what is damaged of the list or its file. Gives where the list that the editor's last
+/// save wrote over is kept, if it was kept.
+std::optional<std::filesystem::path> EditAddressList(CRZ42TextDoc& document, QWidget* parent);
 
 } // namespace pelmo

@@ -8,6 +8,7 @@
 #include "ui/device/comm_param_dialog.h"
 #include "ui/device/device_information_dialog.h"
 #include "ui/widgets/form_rows.h"
+#include "ui/widgets/list_notices.h"
 #include "ui/widgets/number_field.h"
 
 #include <QGridLayout>
@@ -104,9 +105,11 @@ void CNewAndSelectDeviceDlg::OnOK()
     const int index = m_device->GetIndex();
     if (index < 0)
         throw Error(msg::kAddressListError);
-    ChooseDevice(m_project, m_files, m_deviceNames[index]);
+    const auto notice = ChooseDevice(m_project, m_files, m_deviceNames[index]);
     ApplyDeviceSettings(m_project, m_settings);
     LastDeviceIndex() = index;
+    if (notice)
+        ShowListNotices(this, {*notice});
 }
 
 QGroupBox* CNewAndSelectDeviceDlg::CreatePortBox()

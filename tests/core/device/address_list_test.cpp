@@ -47,7 +47,7 @@ TEST(AddressListFormat, IsWrittenAndReadByteForByte)
     MemoryFiles files;
     WriteAddressListFile(files, device);
     EXPECT_EQ(files.contents["Device/PlcCommunication.add"], text);
-    EXPECT_EQ(ReadAddressListFile(files, device.m_deviceName), device);
+    EXPECT_EQ(ReadAddressListFile(files, device.m_deviceName).device, device);
 }
 
 TEST(AddressListFormat, TheFirstLineHolds101ItemsAndEveryOther100)

@@ -12,7 +12,6 @@ using testing::ElementsAre;
 namespace {
 
 constexpr char kListPath[] = "Device/PlcCommunication.add";
-constexpr char kBackupPath[] = "Device/PlcCommunication.add.bak";
 
 /// Each group as its name followed by its elements' names.
 std::vector<std::string> Listing(const AddressList& list)
@@ -47,6 +46,9 @@ TEST(DamagedAddressList, SaysWhetherTheTextWasReadWhole)
         {"LIXT:A;16;1;1;\r\na=1;\r\nEND:", {}, false},
         {"LIST:A;16;1;1;\ra=1;b=2;\r\nEND:", {"A:"}, false},
         {"LIST:A;16;1;1;\r\na=1;stray;\r\nEND:", {"A: a"}, false},
+        // A piece without "=" runs into the next name, which the editor would refuse.
+        {"LIST:A;16;1;1;\r\nM1=1;M2:2;M3=3;\r\nEND:", {"A: M1 M2:2;M3"}, false},
+        {"LIST:A;16;1;1;\r\nM1=1;END:x=2;\r\nEND:", {"A: M1 END:x"}, false},
         {"LIST:A;16;1;1;\r\na=1;b=\r\nEND:", {"A: a"}, false},
         // The piece is not carried on, where it would rename k.
         {"LIST:A;16;1;1;\r\nnoequals\r\nEND:\r\nLIST:B;0;1;1;\r\nk=1;\r\nEND:",
@@ -68,24 +70,50 @@ TEST(DamagedAddressList, OnlyAWholeTextDescribesADevice)
     EXPECT_FALSE(DescribesDevice(text + "END:\r\n", device));
 }
 
-TEST(DamagedAddressList, AnotherListThatIsInstalledIsKeptAsTheOneBackup)
+TEST(DamagedAddressList, EveryListThatIsWrittenOverIsKeptOnceAndFirst)
 {
     MemoryFiles files;
     const BareName device = SampleDevice().m_deviceName;
+    using Files = std::map<std::string, Bytes>;
     EXPECT_EQ(InstallAddressListFile(files, device, "first"), std::nullopt);
-    EXPECT_EQ(files.contents, (std::map<std::string, Bytes>{{kListPath, "first"}}));
+    EXPECT_EQ(files.contents, (Files{{kListPath, "first"}}));
 
     files.readOnly = true;
     EXPECT_EQ(InstallAddressListFile(files, device, "first"), std::nullopt) << "nothing to write";
     EXPECT_THROW(InstallAddressListFile(files, device, "second"), Error);
-    EXPECT_EQ(files.contents, (std::map<std::string, Bytes>{{kListPath, "first"}}));
-
+    EXPECT_EQ(files.contents, (Files{{kListPath, "first"}})) << "no backup, no list";
     files.readOnly = false;
-    EXPECT_EQ(InstallAddressListFile(files, device, "second"), kBackupPath);
-    EXPECT_EQ(InstallAddressListFile(files, device, "third"), kBackupPath);
-    EXPECT_EQ(files.contents,
-              (std::map<std::string, Bytes>{{kListPath, "third"}, {kBackupPath, "second"}}));
+
+    const auto first = InstallAddressListFile(files, device, "second");
+    const auto second = InstallAddressListFile(files, device, "third");
+    const auto third = InstallAddressListFile(files, device, "second");
+    ASSERT_TRUE(first && second && third);
+    EXPECT_NE(first, second) << "also within one second";
+    EXPECT_THAT(first->string(), testing::StartsWith(std::string(kListPath) + "."));
+    EXPECT_THAT(first->string(), testing::EndsWith(".bak"));
+    EXPECT_EQ(InstallAddressListFile(files, device, "third"), second) << "kept there already";
+    EXPECT_EQ(files.contents, (Files{{kListPath, "third"},
+                                     {first->string(), "first"},
+                                     {second->string(), "second"},
+                                     {third->string(), "third"}}));
+    // A list whose write fails stays as it was, and so does every backup.
+    files.locked = {kListPath};
+    const Files before = files.contents;
+    EXPECT_THROW(InstallAddressListFile(files, device, "fourth"), Error);
+    EXPECT_EQ(files.contents, before);
     EXPECT_THAT(ListDevices(files), ElementsAre(device));
+}
+
+TEST(DamagedAddressList, ANewDevicesEmptyListNeedsNoBackup)
+{
+    MemoryFiles files;
+    Device device = SampleDevice();
+    Device empty = device;
+    empty.m_addressGroups = {};
+    EXPECT_EQ(WriteAddressListFile(files, empty), std::nullopt);
+    EXPECT_EQ(WriteAddressListFile(files, device), std::nullopt);
+    empty.m_highFront = !empty.m_highFront;
+    EXPECT_TRUE(WriteAddressListFile(files, empty).has_value()) << "the groups were kept";
 }
 
 } // namespace pelmo::test

@@ -21,8 +21,9 @@ TEST(NewDevice, OffersThePlugInsThatAreNotHidden)
 TEST(DeviceFolder, NamesEachDeviceOnce)
 {
     MemoryFiles files;
-    for (const char* name : {"ACommunication.add", "ACommunication.add.bak", "BCommunication.add~",
-                             "Communication.add", "notes.txt"})
+    for (const char* name :
+         {"ACommunication.add", "ACommunication.add.bak", "BCommunication.add~",
+          "Communication.add", "notes.txt", "CCommunication.add.20261229-161524.bak"})
         files.contents[std::string("Device/") + name] = "";
     EXPECT_EQ(ListDevices(files),
               (std::vector{*BareName::From("A"), *BareName::From("B"), BareName()}));
@@ -36,7 +37,7 @@ TEST(NewDevice, IsWrittenUnderItsTrimmedName)
     EXPECT_EQ(device.m_protocolDll.Text(), "ModBus Slave.dll");
     EXPECT_EQ(device.m_commBufferLength, 8);
     EXPECT_TRUE(device.m_highFront);
-    EXPECT_EQ(ReadAddressListFile(files, device.m_deviceName), device);
+    EXPECT_EQ(ReadAddressListFile(files, device.m_deviceName).device, device);
 }
 
 TEST(NewDevice, ARefusalWritesNothing)

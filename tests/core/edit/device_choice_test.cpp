@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace pelmo::test {
 namespace {
 
@@ -67,10 +69,10 @@ protected:
 TEST_F(DeviceChoice, TheSameDeviceOrARefusedOneChangesNothing)
 {
     const Project before = project;
-    ChooseDevice(project, files, project.m_device.m_deviceName);
+    EXPECT_EQ(ChooseDevice(project, files, project.m_device.m_deviceName), std::nullopt);
     ApplyDeviceSettings(project, PendingDeviceSettings::Of(project));
     files.contents["Device/OtherCommunication.add"] = "DLLNAME:X.dll;\nHIGHFRONT:1;\n";
-    EXPECT_EQ(ErrorOf([&] { ChooseDevice(project, files, other.m_deviceName); }),
+    EXPECT_EQ(ErrorOf([&] { std::ignore = ChooseDevice(project, files, other.m_deviceName); }),
               msg::kAddressListError);
     EXPECT_TRUE(project == before);
 }
@@ -78,7 +80,7 @@ TEST_F(DeviceChoice, TheSameDeviceOrARefusedOneChangesNothing)
 TEST_F(DeviceChoice, AnotherDeviceLeavesNothingBound)
 {
     project.m_device.m_presetRegisters = {{.groupName = "D"}};
-    ChooseDevice(project, files, other.m_deviceName);
+    EXPECT_EQ(ChooseDevice(project, files, other.m_deviceName), std::nullopt);
 
     EXPECT_EQ(project.m_device, other);
     EXPECT_EQ(*Elements()[0]->GetBinding(), (DeviceBinding{Bit, "M", ""}));
@@ -147,7 +149,8 @@ TEST_F(DeviceChoice, UndoBringsBackNoBindingOfAnEarlierListOrDevice)
     document.OnUndo();
     EXPECT_EQ(chartElement(), "Speed");
 
-    document.EditDevice([&](Project& edited) { ChooseDevice(edited, files, other.m_deviceName); });
+    document.EditDevice(
+        [&](Project& edited) { std::ignore = ChooseDevice(edited, files, other.m_deviceName); });
     document.OnRedo();
     EXPECT_EQ(document.GetCurScreen().description, "step");
     EXPECT_EQ(chartElement(), "");

@@ -140,7 +140,7 @@ TEST_F(Document, OpeningInstallsTheEmbeddedListAndSavingEmbedsItsVeryBytes)
 {
     ProjectBytes file = FullProjectBytes();
     *file.list += "a hand-written remark\n";
-    files.contents[kListPath] = "older";
+    files.contents[kListPath] = "DLLNAME:ModBus Slave.dll;\r\n[ADDRESS]\r\n";
     Open(file);
     EXPECT_EQ(files.contents[kListPath], file.list);
     EXPECT_EQ(Saved(), file.Join());

@@ -1,7 +1,9 @@
 #include "core/device/address_list_format.h"
 #include "core/device/device_files.h"
 #include "core/model/document.h"
+#include "core/model/edit/device_choice.h"
 #include "core/model/element/register_element.h"
+#include "core/support/messages.h"
 #include "support/core/memory_files.h"
 #include "support/core/project_bytes.h"
 
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 namespace pelmo::test {
 
@@ -18,7 +21,6 @@ using testing::IsEmpty;
 namespace {
 
 constexpr char kListPath[] = "Device/PlcCommunication.add";
-constexpr char kBackupPath[] = "Device/PlcCommunication.add.bak";
 
 Bytes Resource(const std::string& name)
 {
@@ -46,64 +48,136 @@ std::vector<std::string> Changes(const Files& before, const Files& after)
     return changed;
 }
 
-class OpeningAList : public testing::Test
+/// The last "END:" becomes "ENDx", so that the last group is lost.
+Bytes Damaged(Bytes list)
 {
-protected:
-    OpeningNotes Open(const ProjectBytes& file)
-    {
-        files.contents["in.opf"] = file.Join();
-        return document.LoadProject("in.opf");
-    }
+    list.replace(list.rfind("END:"), 4, "ENDx");
+    return list;
+}
 
-    MemoryFiles files;
-    CRZ42TextDoc document{files};
-};
+/// The texts of the files in "Device".
+std::set<Bytes> DeviceFolder(const MemoryFiles& files)
+{
+    std::set<Bytes> texts;
+    for (const auto& [path, bytes] : files.contents) {
+        if (path.starts_with("Device/"))
+            texts.insert(bytes);
+    }
+    return texts;
+}
+
+enum class Kind { Absent, Whole, Damaged };
 
 } // namespace
 
-TEST_F(OpeningAList, LeavesADamagedListAsItIsAndKeepsTheMadeUpNamesInTheProject)
+TEST(AddressListFiles, SurviveEveryOpeningDeviceChoiceAndEditorSave)
 {
-    // The last group, which holds the double word DD0 of the second register, loses its "END:".
-    ProjectBytes file = FullProjectBytes();
-    const Bytes damaged = file.list->substr(0, file.list->size() - 6);
-    for (const bool embedded : {false, true}) {
-        SCOPED_TRACE(embedded);
-        files.contents = {{kListPath, embedded ? "older" : damaged}};
-        file.list = embedded ? std::optional(damaged) : std::nullopt;
-        file.embedFlag = embedded ? "01" : "00";
+    const BareName device = *BareName::From("Plc");
+    const Bytes copy = *ProjectBytes().list;
+    // A list of its own on disk, which binds the same names.
+    const Bytes installed = copy + "the device's own remark\r\n";
+    const ListNotice damagedFile{msg::kAddressListDamaged, kListPath};
+    const ListNotice damagedCopy{msg::kProjectListDamaged, "in.opf"};
 
-        const OpeningNotes notes = Open(file);
-        EXPECT_EQ(notes.damagedList, kListPath);
-        EXPECT_EQ(files.contents[kListPath], damaged);
-        const auto* dword = document.GetScreens()[0].elements[3].As<CRegisterElement>();
-        EXPECT_EQ(document.GetAddressList().GetElementAddress(dword->m_binding), 0x200);
+    for (const Kind list : {Kind::Whole, Kind::Damaged}) {
+        for (const Kind ownCopy : {Kind::Absent, Kind::Whole, Kind::Damaged}) {
+            SCOPED_TRACE(testing::Message() << "list " << static_cast<int>(list) << ", copy "
+                                            << static_cast<int>(ownCopy));
+            ProjectBytes file;
+            file.list = ownCopy == Kind::Absent    ? std::nullopt
+                        : ownCopy == Kind::Damaged ? std::optional(Damaged(copy))
+                                                   : std::optional(copy);
+            file.embedFlag = ownCopy == Kind::Absent ? "00" : "01";
+            const Bytes before = list == Kind::Whole ? installed : Damaged(installed);
+            MemoryFiles files;
+            files.contents = {{"in.opf", file.Join()}, {kListPath, before}};
+            // Every list that the device's file has held.
+            std::set<Bytes> held{before};
+            CRZ42TextDoc document(files);
 
-        document.SaveProject("out.opf");
-        EXPECT_EQ(files.contents[kListPath], damaged);
-        CRZ42TextDoc saved(files);
-        files.contents.erase(kListPath);
-        EXPECT_EQ(saved.LoadProject("out.opf").damagedList, std::nullopt);
-        EXPECT_EQ(saved.GetDevice(), document.GetDevice()) << "the project has its own copy";
+            // Opening writes only a whole copy, and only over a whole list.
+            const OpeningNotes notes = document.LoadProject("in.opf");
+            const bool replaced = list == Kind::Whole && ownCopy == Kind::Whole;
+            EXPECT_EQ(files.contents[kListPath], replaced ? copy : before);
+            ASSERT_EQ(notes.backup.has_value(), replaced);
+            if (replaced) {
+                EXPECT_EQ(files.contents[notes.backup->string()], before);
+            }
+            const std::optional<ListNotice> left = ownCopy == Kind::Damaged ? damagedCopy
+                                                   : list == Kind::Damaged
+                                                       ? damagedFile
+                                                       : std::optional<ListNotice>();
+            EXPECT_EQ(notes.left, left);
+            EXPECT_EQ(notes.failure, std::nullopt);
+            held.insert(files.contents[kListPath]);
+
+            // The editor hears of the copy that is shown in part and of the file that it replaces.
+            std::vector<ListNotice> notices;
+            if (ownCopy == Kind::Damaged)
+                notices.push_back({msg::kProjectListShownInPart, "in.opf"});
+            if (list == Kind::Damaged)
+                notices.push_back({msg::kAddressListSaveKeepsCopy, kListPath});
+            EXPECT_EQ(document.GetAddressListNotices(), notices);
+
+            // Choosing the device reads its file and writes nothing.
+            const auto beforeChoice = files.contents;
+            std::optional<ListNotice> choice;
+            document.EditDevice(
+                [&](Project& project) { choice = ChooseDevice(project, files, device); });
+            EXPECT_EQ(files.contents, beforeChoice);
+            EXPECT_EQ(choice, list == Kind::Damaged ? std::optional<ListNotice>(
+                                                          {msg::kAddressListReadInPart, kListPath})
+                                                    : std::nullopt);
+            EXPECT_EQ(document.GetAddressListNotices().size(), list == Kind::Damaged ? 1U : 0U);
+
+            // The editor's OK keeps what it writes over.
+            Device edited = document.GetDevice();
+            edited.m_addressGroups.InsertElement(0, 0, {"M99", 0x99, 0});
+            const Bytes shown = files.contents[kListPath];
+            const auto backup = WriteAddressListFile(files, edited);
+            ASSERT_TRUE(backup.has_value());
+            EXPECT_EQ(files.contents[backup->string()], shown);
+            EXPECT_EQ(ReadAddressListFile(files, device).device.m_addressGroups,
+                      edited.m_addressGroups);
+            held.insert(files.contents[kListPath]);
+
+            // Two more projects, each with its own copy, replace the list in turn.
+            for (const char* remark : {"first", "second"}) {
+                ProjectBytes other;
+                *other.list += remark;
+                files.contents["other.opf"] = other.Join();
+                EXPECT_TRUE(document.LoadProject("other.opf").backup.has_value());
+                held.insert(files.contents[kListPath]);
+            }
+            const std::set<Bytes> kept = DeviceFolder(files);
+            for (const Bytes& text : held)
+                EXPECT_TRUE(kept.contains(text)) << text;
+            EXPECT_THAT(ListDevices(files), testing::ElementsAre(device));
+        }
     }
 }
 
-TEST_F(OpeningAList, KeepsTheListThatTheProjectsCopyReplaces)
+TEST(AddressListFiles, AreNeverWrittenOverWhenTheyCannotBeRead)
 {
-    files.contents = {{kListPath, "older"}, {kBackupPath, "oldest"}};
-    const OpeningNotes notes = Open(ProjectBytes());
-    EXPECT_EQ(notes.backup, kBackupPath);
-    EXPECT_EQ(files.contents[kBackupPath], "older");
-    EXPECT_EQ(files.contents[kListPath], ProjectBytes().list);
+    MemoryFiles files;
+    files.contents = {{"in.opf", ProjectBytes().Join()}, {kListPath, "secret"}};
+    files.unreadable = {kListPath};
+    CRZ42TextDoc document(files);
 
-    EXPECT_EQ(Open(ProjectBytes()).backup, std::nullopt) << "the copy is there already";
-    EXPECT_EQ(files.contents[kBackupPath], "older");
+    EXPECT_EQ(document.LoadProject("in.opf").left,
+              (ListNotice{msg::kAddressListUnreadable, kListPath}));
+    EXPECT_EQ(document.GetAddressListNotices(),
+              (std::vector<ListNotice>{{msg::kAddressListUnreadable, kListPath}}));
+    EXPECT_EQ(ErrorOf([&] { WriteAddressListFile(files, document.GetDevice()); }),
+              std::string(msg::kSaveAddressListFailed) + "\n" + msg::kAddressListNotCopied);
+    EXPECT_EQ(files.contents.size(), 2U);
+    EXPECT_EQ(files.contents[kListPath], "secret");
 }
 
 TEST(OpeningTheExample, ChangesNoListThatWasNotReadWholeAndWritesOnlyListsThatReadBack)
 {
     const Bytes list = Resource("Device/ModbusCommunication.add");
     const std::string listPath = "Device/ModbusCommunication.add";
-    const std::string backupPath = listPath + ".bak";
     const Files shipped{{"example.opf", Resource("examples/PumpStation.opf")}, {listPath, list}};
     int refused = 0;
     int damaged = 0;
@@ -125,7 +199,7 @@ TEST(OpeningTheExample, ChangesNoListThatWasNotReadWholeAndWritesOnlyListsThatRe
             ASSERT_THAT(Changes(before, files.contents), IsEmpty());
             continue;
         }
-        if (notes.damagedList) {
+        if (notes.left) {
             ++damaged;
             ASSERT_THAT(Changes(before, files.contents), IsEmpty());
             continue;
@@ -135,7 +209,8 @@ TEST(OpeningTheExample, ChangesNoListThatWasNotReadWholeAndWritesOnlyListsThatRe
             ++rewritten;
             ASSERT_TRUE(DecodeAddressList(cut).whole);
             ASSERT_EQ(DecodeAddressList(written), DecodedAddressList{document.GetAddressList()});
-            ASSERT_EQ(files.contents[backupPath], cut);
+            ASSERT_TRUE(notes.backup.has_value());
+            ASSERT_EQ(files.contents[notes.backup->string()], cut);
         }
     }
     EXPECT_GT(refused, 0);

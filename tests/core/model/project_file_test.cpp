@@ -177,7 +177,7 @@ TEST(ProjectFile, ComesOutIdenticalWhenUnedited)
     unbound.alarms = "01 00  FF00 02 01 00 FF FF 00 04 'lost'";
 
     for (const ProjectBytes& file : {ProjectBytes(), FullProjectBytes(), unbound}) {
-        const auto [project, list, listWhole] = Decode(file.Join());
+        const auto [project, list, embedded, listWhole] = Decode(file.Join());
         EXPECT_EQ(list, file.list) << "nothing is made up";
         EXPECT_TRUE(listWhole);
         EXPECT_EQ(EncodeProject(project, *list), file.Join());
@@ -209,7 +209,7 @@ TEST(ProjectFile, AnAlarmSectionNamesItsEmptyRowInAGroupOldOrNew)
     for (const auto& [groupByte, groupIndex, groupName, startIndex] : cases) {
         ProjectBytes file;
         file.alarms = std::string("01 00  3000 03 01 00 01") + groupByte + "00 01 'x' 01 'y'";
-        const auto [project, list, listWhole] = Decode(file.Join());
+        const auto [project, list, embedded, listWhole] = Decode(file.Join());
 
         EXPECT_EQ(
             project.m_alarmSections.at(0),

@@ -4,6 +4,7 @@
 #include "core/support/file_system.h"
 
 #include <map>
+#include <set>
 
 namespace pelmo::test {
 
@@ -28,8 +29,15 @@ public:
 
     void MakeFolder(std::string_view) override {}
 
+    bool Exists(const std::filesystem::path& path) const override
+    {
+        return contents.contains(path.string());
+    }
+
     std::optional<Bytes> Read(const std::filesystem::path& path) const override
     {
+        if (unreadable.contains(path.string()))
+            return std::nullopt;
         const auto file = contents.find(path.string());
         return file == contents.end() ? std::nullopt : std::optional(file->second);
     }
@@ -37,12 +45,17 @@ public:
     void Replace(const std::filesystem::path& path, ByteView bytes,
                  std::string_view failure) override
     {
-        if (readOnly)
+        if (readOnly || locked.contains(path.string()))
             throw Error(failure);
         contents[path.string()] = bytes;
+        unreadable.erase(path.string());
     }
 
     std::map<std::string, Bytes> contents;
+    /// Files that are there but cannot be read.
+    std::set<std::string> unreadable;
+    /// Files that cannot be written, or none at all.
+    std::set<std::string> locked;
     bool readOnly = false;
 };
 

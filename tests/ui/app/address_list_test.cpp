@@ -46,7 +46,7 @@ TEST_F(AddressListTest, AProjectWithoutADeviceNameGetsADeviceFirst)
     ExpectOk([](QDialog& dialog) { Type(Find(dialog, "deviceName"), "Drive"); });
     ExpectOk([](QDialog& dialog) { EXPECT_EQ(dialog.windowTitle(), "Address List"); });
     ClickTreeItem("AddressList");
-    EXPECT_EQ(document.GetDevice(), ReadAddressListFile(files, *BareName::From("Drive")));
+    EXPECT_EQ(document.GetDevice(), ReadAddressListFile(files, *BareName::From("Drive")).device);
 }
 
 } // namespace

@@ -140,7 +140,7 @@ TEST_F(FirstProjectTest, TheShippedDeviceHasEveryKindOfGroupAndNeverReplacesTheU
 {
     const BareName name = *BareName::From("Modbus");
     LayOutProgramFolder();
-    Device device = ReadAddressListFile(files, name);
+    Device device = ReadAddressListFile(files, name).device;
     const auto addressOf = [&](const DeviceBinding& binding) {
         const DeviceAddress found = device.m_addressGroups.Resolve(binding).value();
         return std::tuple(found.address, found.bit, found.accessCode);
@@ -156,7 +156,7 @@ TEST_F(FirstProjectTest, TheShippedDeviceHasEveryKindOfGroupAndNeverReplacesTheU
     device.m_highFront = true;
     WriteAddressListFile(files, device);
     LayOutProgramFolder();
-    EXPECT_EQ(ReadAddressListFile(files, name), device);
+    EXPECT_EQ(ReadAddressListFile(files, name).device, device);
 }
 
 } // namespace

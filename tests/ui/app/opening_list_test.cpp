@@ -5,6 +5,7 @@
 #include "support/app/frame_test.h"
 
 #include <QLabel>
+#include <QTableView>
 
 namespace pelmo::test {
 namespace {
@@ -36,6 +37,14 @@ protected:
 
     QString Pane() const { return Find<QLabel>(frame, "messagePane").text(); }
 
+    /// The one backup of the device's list.
+    std::filesystem::path Backup() const
+    {
+        const QStringList backups = QDir(folder.filePath(kDeviceFolder)).entryList({"*.bak"});
+        EXPECT_EQ(backups.size(), 1) << backups.join(", ").toStdString();
+        return ToPath(folder.filePath(kDeviceFolder) + "/" + backups.value(0));
+    }
+
     const std::filesystem::path listPath = AddressListPath(files, SampleDevice().m_deviceName);
 };
 
@@ -62,17 +71,81 @@ TEST_F(OpeningListTest, TheListThatTheProjectsCopyReplacesIsKeptAndTheStatusBarS
     const QString project = MakeProject(true);
     const Bytes older = EncodeAddressList(SampleDevice()) + "a remark\r\n";
     files.Replace(listPath, older, "");
-    std::filesystem::path backup = listPath;
-    backup += ".bak";
 
     frame.OpenProject(project);
     EXPECT_THAT(user.TakeMessages(), IsEmpty());
+    const std::filesystem::path backup = Backup();
     EXPECT_EQ(Pane(), "The previous address list was kept as " + NativeName(backup));
     EXPECT_EQ(files.Read(backup), older);
     EXPECT_EQ(files.Read(listPath), EncodeAddressList(SampleDevice()));
+    document.EditScreen([](ScreenRecord& screen) { screen.description = "changed"; });
+    EXPECT_EQ(Pane(), "Ready") << "the line holds until the project changes";
 
+    user.ExpectQuestion(QMessageBox::No);
     frame.OpenProject(project);
     EXPECT_EQ(Pane(), "Ready") << "nothing was replaced this time";
+}
+
+TEST_F(OpeningListTest, AProjectsDamagedCopyIsNamedAndTheDevicesListStaysAsItIs)
+{
+    const QString project = MakeProject(true);
+    Bytes bytes = *files.Read(ToPath(project));
+    bytes.replace(bytes.rfind("END:"), 4, "ENDx");
+    files.Replace(ToPath(project), bytes, "");
+    const auto list = files.Read(listPath);
+
+    frame.OpenProject(project);
+    EXPECT_THAT(user.TakeMessages(), ElementsAre(QString(msg::kProjectListDamaged) + "\n" +
+                                                 QDir::toNativeSeparators(project)));
+    EXPECT_EQ(files.Read(listPath), list);
+    EXPECT_EQ(document.GetScreens().size(), 1U) << "the project is open";
+    EXPECT_EQ(Pane(), "Ready");
+
+    ExpectCancel();
+    ClickTreeItem("AddressList");
+    EXPECT_THAT(user.TakeMessages(), ElementsAre(QString(msg::kProjectListShownInPart) + "\n" +
+                                                 QDir::toNativeSeparators(project)));
+}
+
+TEST_F(OpeningListTest, TheEditorWarnsOfADamagedListAndItsOkKeepsTheFileFirst)
+{
+    const QString project = MakeProject(false);
+    Bytes damaged = EncodeAddressList(SampleDevice());
+    damaged.resize(damaged.size() - 6);
+    files.Replace(listPath, damaged, "");
+    frame.OpenProject(project);
+    user.TakeMessages();
+
+    ExpectOk([](QDialog& dialog) {
+        auto& grid = Find<QTableView>(dialog, "grid");
+        const QPoint firstName = grid.visualRect(grid.model()->index(0, 1)).center();
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, firstName);
+        Type(Find(grid, "cellEditor"), "Pump");
+    });
+    ClickTreeItem("AddressList");
+    EXPECT_THAT(user.TakeMessages(),
+                ElementsAre(QString(msg::kAddressListSaveKeepsCopy) + "\n" + NativeName(listPath)));
+    const std::filesystem::path backup = Backup();
+    EXPECT_EQ(files.Read(backup), damaged);
+    EXPECT_EQ(Pane(), "The previous address list was kept as " + NativeName(backup));
+    EXPECT_EQ(ReadAddressListFile(files, SampleDevice().m_deviceName).device.m_addressGroups,
+              document.GetAddressList());
+}
+
+TEST_F(OpeningListTest, ChoosingADeviceWithADamagedListSaysSoOnce)
+{
+    Start();
+    Bytes damaged = EncodeAddressList(SampleDevice());
+    damaged.resize(damaged.size() - 6);
+    files.Replace(listPath, damaged, "");
+
+    ExpectOk();
+    Use("device");
+    EXPECT_THAT(user.TakeMessages(),
+                ElementsAre(QString(msg::kAddressListReadInPart) + "\n" + NativeName(listPath)));
+    EXPECT_EQ(files.Read(listPath), damaged);
+    EXPECT_EQ(document.GetAddressList().Groups().size(),
+              SampleDevice().m_addressGroups.Groups().size() - 1);
 }
 
 } // namespace

@@ -71,7 +71,7 @@ protected:
     const std::vector<ElementGroup>& Groups() const { return document.GetAddressList().Groups(); }
     AddressList ListInFile(const char* device = "Plc") const
     {
-        return ReadAddressListFile(files, *BareName::From(device)).m_addressGroups;
+        return ReadAddressListFile(files, *BareName::From(device)).device.m_addressGroups;
     }
 
     QDialog* dialog = nullptr;

@@ -7,6 +7,7 @@
 #include "core/model/edit/key_settings.h"
 #include "core/model/edit/register_rules.h"
 #include "core/model/element/function_key_element.h"
+#include "core/support/messages.h"
 
 namespace pelmo {
 
@@ -95,20 +96,25 @@ PendingDeviceSettings PendingDeviceSettings::Of(const Project& project)
     return {project.m_rs485, project.m_com1, project.m_defaultPort, project.m_defaultStationId};
 }
 
-void ChooseDevice(Project& project, const FileSystem& files, const BareName& deviceName)
+std::optional<ListNotice> ChooseDevice(Project& project, const FileSystem& files,
+                                       const BareName& deviceName)
 {
-    Device device = ReadAddressListFile(files, deviceName);
+    auto [device, whole] = ReadAddressListFile(files, deviceName);
     ReadPresetFiles(files, device);
+    std::optional<ListNotice> notice;
+    if (!whole)
+        notice = {msg::kAddressListReadInPart, AddressListPath(files, deviceName)};
 
     if (deviceName == project.m_device.m_deviceName) {
         ReplaceAddressList(project, device.m_addressGroups);
         project.m_device = std::move(device);
-        return;
+        return notice;
     }
     project.m_device = std::move(device);
     ClearTables(project);
     for (ScreenRecord& screen : project.m_screens)
         RefreshAddressCombos(screen, project.m_device);
+    return notice;
 }
 
 void ApplyDeviceSettings(Project& project, const PendingDeviceSettings& settings)

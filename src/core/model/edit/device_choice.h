@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/device/device_files.h"
 #include "core/model/project.h"
 #include "core/support/file_system.h"
 
@@ -17,8 +18,10 @@ struct PendingDeviceSettings
 };
 
 /// Loads a device with its presets into the project. Another device than before takes the tables
-/// and every binding with it. Throws an Error, and then changes nothing.
-void ChooseDevice(Project& project, const FileSystem& files, const BareName& deviceName);
+/// and every binding with it. Throws an Error, and then changes nothing. A list that could be read
+/// only in part is still loaded, and the notice says so; its file is never written here.
+[[nodiscard]] std::optional<ListNotice> ChooseDevice(Project& project, const FileSystem& files,
+                                                     const BareName& deviceName);
 
 /// A new default port or station ID is also given to everything that has one.
 void ApplyDeviceSettings(Project& project, const PendingDeviceSettings& settings);
