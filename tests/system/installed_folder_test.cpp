@@ -1,7 +1,9 @@
 #include "core/device/device_files.h"
 #include "platform/device_connection.h"
 #include "platform/program_folder.h"
+#include "platform/text.h"
 #include "support/core/samples.h"
+#include "support/device/pseudo_terminal.h"
 #include "support/system/desktop.h"
 
 #include <gmock/gmock.h>
@@ -40,6 +42,25 @@ protected:
     std::unique_ptr<DeviceLink> OpenCom1() const
     {
         return MakeDeviceLinkOpener(files, SampleProject(), 1)({});
+    }
+
+    /// Starts a pretend PLC, which prints into the file.
+    void Start(QProcess& device, const QString& output = QProcess::nullDevice()) const
+    {
+        device.setStandardOutputFile(output);
+        device.start(folder.filePath("pelmo-test-device"), {folder.path()});
+    }
+
+    /// Starts a pretend PLC that should refuse to start, and returns what it says.
+    std::string Refusal() const
+    {
+        QProcess device;
+        Start(device);
+        if (!device.waitForFinished())
+            return "it did not end";
+        EXPECT_EQ(device.exitStatus(), QProcess::NormalExit);
+        EXPECT_NE(device.exitCode(), 0);
+        return device.readAllStandardError().toStdString();
     }
 
     QTemporaryDir folder;
@@ -81,6 +102,53 @@ TEST_F(InstalledFolder, HoldsThePretendPlcWhichLeavesItsPortUnopenableHoweverItE
         EXPECT_EQ(FindPort(files.GetFolder(), 1), com1);
         EXPECT_EQ(ErrorOf([&] { OpenCom1(); }), "Open Port Failed!");
     }
+}
+
+TEST_F(InstalledFolder, ThePretendPlcLeavesALinkToAnotherLineAlone)
+{
+    const std::filesystem::path com1 = ToPath(folder.filePath("COM1"));
+    const std::filesystem::path mine = ToPath(folder.filePath("mine"));
+    const PseudoTerminal line(mine);
+    const std::filesystem::path end = std::filesystem::read_symlink(mine);
+    std::filesystem::create_symlink(end, com1);
+
+    EXPECT_THAT(Refusal(), testing::HasSubstr(com1.string() + " was not made by a pretend PLC"));
+    EXPECT_EQ(std::filesystem::read_symlink(com1), end);
+}
+
+TEST_F(InstalledFolder, ASecondPretendPlcLeavesTheFirstAnsweringAndAKilledOnesLinkIsTakenBack)
+{
+    const std::filesystem::path com1 = ToPath(folder.filePath("COM1"));
+    QProcess first;
+    Start(first);
+    Await("the first device's port",
+          [&] { return QFileInfo(FromPath(com1)).canonicalFilePath().startsWith("/dev/pts/"); });
+    const std::filesystem::path end = std::filesystem::read_symlink(com1);
+
+    EXPECT_THAT(Refusal(), testing::HasSubstr("A pretend PLC already answers on " + com1.string()));
+    EXPECT_EQ(std::filesystem::read_symlink(com1), end);
+    EXPECT_EQ(OpenCom1()->WriteCoil(1, 0, true), ExchangeStatus::Ok);
+
+    ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
+    ASSERT_TRUE(first.waitForFinished());
+    ASSERT_EQ(std::filesystem::read_symlink(com1), end);
+
+    // The dead line's end may belong to another program by now, so nothing opens COM1 before the
+    // new device says that it answers there.
+    QProcess next;
+    const QString output = folder.filePath("output.txt");
+    Start(next, output);
+    Await("the new device", [&] {
+        QFile printed(output);
+        return printed.open(QIODevice::ReadOnly) && printed.readAll().contains("answers on");
+    });
+    EXPECT_EQ(OpenCom1()->WriteCoil(1, 0, false), ExchangeStatus::Ok);
+    // Only the device that made the link leaves it leading nowhere.
+    ::kill(static_cast<pid_t>(next.processId()), SIGINT);
+    ASSERT_TRUE(next.waitForFinished());
+    EXPECT_EQ(next.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(next.exitCode(), 0);
+    EXPECT_EQ(std::filesystem::read_symlink(com1), "/dev/pts/closed");
 }
 
 } // namespace

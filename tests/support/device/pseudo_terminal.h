@@ -29,11 +29,14 @@ private:
 };
 
 /// The device's end of a serial line. A link such as "COM1" leads to the other end while it lives,
-/// and afterwards to a file that cannot exist, so that nothing can open it.
+/// and afterwards to a file that cannot exist, so that nothing can open it. A file beside the link,
+/// such as "COM1.lock", is locked while the line lives and names the line that the link was made
+/// for.
 class PseudoTerminal
 {
 public:
-    /// Throws when the link's name is taken by anything but a link to a pseudo-terminal.
+    /// Takes over only a link that leads nowhere, or one that an ended line made and that still
+    /// leads where it did. Throws when a live line holds the link, or its name is taken otherwise.
     explicit PseudoTerminal(std::filesystem::path link);
     ~PseudoTerminal();
 
@@ -42,6 +45,7 @@ public:
 
 private:
     std::filesystem::path m_link;
+    Descriptor m_marker;
     Descriptor m_deviceEnd;
     std::filesystem::path m_portPath;
     Descriptor m_portEnd; ///< held open, or the line would hang up between two users
