@@ -238,19 +238,34 @@ Bytes EncodeAddressList(const Device& device)
     return text;
 }
 
-bool DescribesDevice(ByteView text, const Device& device)
+namespace {
+
+std::optional<bool> ReadWholeAsDevice(ByteView text, const Device& device)
 {
     try {
         Device described{.m_commBufferLength = device.m_commBufferLength};
         ReadAddressListHeader(text, described);
-        return described.m_protocolDll == device.m_protocolDll &&
-               (described.m_embedAddressList || !device.m_embedAddressList) &&
-               described.m_commBufferLength == device.m_commBufferLength &&
-               described.m_highFront == device.m_highFront &&
-               ReadGroups(text) == DecodedAddressList{device.m_addressGroups};
+        const DecodedAddressList list = ReadGroups(text);
+        if (described.m_protocolDll == device.m_protocolDll &&
+            (described.m_embedAddressList || !device.m_embedAddressList) &&
+            described.m_commBufferLength == device.m_commBufferLength &&
+            described.m_highFront == device.m_highFront && list.groups == device.m_addressGroups)
+            return list.whole;
     } catch (const Error&) {
-        return false;
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool DescribesDevice(ByteView text, const Device& device)
+{
+    return ReadWholeAsDevice(text, device).value_or(false);
+}
+
+bool ReadsAsDevice(ByteView text, const Device& device)
+{
+    return ReadWholeAsDevice(text, device).has_value();
 }
 
 } // namespace pelmo

@@ -35,5 +35,7 @@ Bytes EncodeAddressList(const Device& device);
 
 /// Whether the text reads back whole as the device's plug-in, buffer length, word order and groups.
 bool DescribesDevice(ByteView text, const Device& device);
+/// The same for a text that may also be read only in part, and then still gives those groups.
+bool ReadsAsDevice(ByteView text, const Device& device);
 
 } // namespace pelmo

@@ -273,7 +273,8 @@ void CRZ42TextDoc::KeepActiveElement(const std::function<void()>& change)
 }
 
 /// The records are resolved against the list in memory, so only a text of that very list will do.
-/// An existing one is preferred for the sake of its comments and layout.
+/// An existing one is preferred for the sake of its comments and layout, and a damaged one for the
+/// sake of what could not be read of it.
 Bytes CRZ42TextDoc::AddressListToEmbed() const
 {
     const Device& device = GetDevice();
@@ -281,7 +282,7 @@ Bytes CRZ42TextDoc::AddressListToEmbed() const
         return {};
     for (const auto& text :
          {m_files.Read(AddressListPath(m_files, device.m_deviceName)), m_loadedAddressList}) {
-        if (text && DescribesDevice(*text, device))
+        if (text && ReadsAsDevice(*text, device))
             return *text;
     }
     return EncodeAddressList(device);

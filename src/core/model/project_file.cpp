@@ -196,13 +196,12 @@ DecodedProject DecodeProject(ByteView bytes, const InstalledList& installedList,
     project.ApplyPasswordLevels();
 
     const bool listEmbedded = header.embeddedList.has_value();
-    if (names.IsListRebuilt()) {
+    // Names that were made up, and what could be read of a damaged copy of the project's own,
+    // are held by nothing but the project, which therefore keeps its list from now on.
+    if (names.IsListRebuilt() || (listEmbedded && !listWhole))
         device.m_embedAddressList = true;
-        if (listWhole)
-            header.embeddedList = EncodeAddressList(device);
-    }
-    if (!listWhole)
-        header.embeddedList.reset();
+    if (names.IsListRebuilt() && listWhole)
+        header.embeddedList = EncodeAddressList(device);
     return {std::move(project), std::move(header.embeddedList), listEmbedded, listWhole};
 }
 

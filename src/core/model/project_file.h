@@ -16,14 +16,14 @@ using InstalledList = std::function<std::optional<Bytes>(const BareName& deviceN
 struct DecodedProject
 {
     Project project; ///< without the device's presets, which have files of their own
-    /// What the device's address list file should hold from now on: the project's own copy, or
-    /// the list with the names that had to be made up. Nothing when the file is to stay, and
-    /// never a list that was read only in part.
+    /// The list that goes with the project: its own copy, or the list with the names that had to
+    /// be made up. When `listWhole`, the device's address list file should hold it from now on.
     std::optional<Bytes> addressList;
     /// Whether the project was read with its own copy of the list rather than the device's file.
     bool listEmbedded = false;
     /// False when part of the list that the project was read with had to be passed over. Names
-    /// that are made up then stay in the project, so that no list is written over.
+    /// that are made up then stay in the project, so that no list is written over, and a damaged
+    /// copy of the project's own is embedded anew whatever its "CANEDIT:" says.
     bool listWhole = true;
 };
 

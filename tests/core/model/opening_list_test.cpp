@@ -157,6 +157,31 @@ TEST(AddressListFiles, SurviveEveryOpeningDeviceChoiceAndEditorSave)
     }
 }
 
+TEST(AddressListFiles, ThatWereReadInPartAreSavedWithTheProjectAsTheyWere)
+{
+    // "M19:13;M20" is a name that no whole list can hold, so only the damaged text will do.
+    Bytes damaged = *ProjectBytes().list;
+    damaged.replace(damaged.find("M19="), 4, "M19:");
+    for (const bool embedded : {true, false}) {
+        SCOPED_TRACE(embedded);
+        ProjectBytes file;
+        file.list = embedded ? std::optional(damaged) : std::nullopt;
+        file.embedFlag = embedded ? "01" : "00";
+        MemoryFiles files;
+        files.contents = {{"in.opf", file.Join()},
+                          {kListPath, embedded ? *ProjectBytes().list : damaged}};
+        CRZ42TextDoc document(files);
+        ASSERT_TRUE(document.LoadProject("in.opf").left.has_value());
+
+        document.SaveProject("out.opf");
+        EXPECT_THAT(files.contents["out.opf"], testing::HasSubstr(damaged));
+        CRZ42TextDoc reopened(files);
+        EXPECT_EQ(reopened.LoadProject("out.opf").left,
+                  (ListNotice{msg::kProjectListDamaged, "out.opf"}));
+        EXPECT_EQ(reopened.GetDevice(), document.GetDevice());
+    }
+}
+
 TEST(AddressListFiles, AreNeverWrittenOverWhenTheyCannotBeRead)
 {
     MemoryFiles files;
