@@ -2,7 +2,10 @@
 
 #include "core/device/address_list_format.h"
 #include "core/link/read_plan.h"
+#include "core/model/document.h"
+#include "core/support/messages.h"
 #include "support/core/fake_device.h"
+#include "support/core/memory_files.h"
 #include "support/core/project_bytes.h"
 #include "support/core/recording_surface.h"
 
@@ -41,34 +44,72 @@ void DrawAndPlan(const Project& project)
     }
 }
 
+/// The address list that a project file of version 10 or later carries, found by the layout of
+/// what comes before it: version, options, number of screens, buffer length and device name.
+std::optional<Bytes> EmbeddedList(ByteView bytes)
+{
+    constexpr int kFirstVersionWithList = 10;
+    ByteReader in(bytes);
+    const auto version = DigitsToInt(in.CountedText(), 10);
+    in.Take(4);
+    in.CountedText();
+    if (version.value_or(0) < kFirstVersionWithList || in.U8() != 1)
+        return std::nullopt;
+    return Bytes(in.Take(in.U32(ByteOrder::HighFirst)));
+}
+
+/// Whether opening the bytes added names to the list that they were read with.
+bool NamesWereMadeUp(ByteView bytes, const Device& device)
+{
+    const auto embedded = EmbeddedList(bytes);
+    const auto list = embedded ? embedded : SampleList(device.m_deviceName);
+    return !list || DecodeAddressList(*list).groups != device.m_addressGroups;
+}
+
+/// Saves the project and opens the file in another document over the same files.
+void SaveAndReopen(CRZ42TextDoc& document, CRZ42TextDoc& reopened, const std::string& path)
+{
+    document.SaveProject(path);
+    try {
+        reopened.LoadProject(path);
+    } catch (const Error& error) {
+        throw std::logic_error(std::string("the saved project does not open: ") + error.what());
+    }
+}
+
 void CheckProject(ByteView bytes)
 {
-    const auto first = TryDecodeProject(bytes);
-    if (!first)
-        return;
-    DrawAndPlan(first->project);
-
-    // What a save would embed: a list that was read in part is written anew.
-    Bytes list;
+    MemoryFiles files;
+    files.contents = {{"Device/PlcCommunication.add", *ProjectBytes().list},
+                      {"opened.opf", Bytes(bytes)}};
+    CRZ42TextDoc first(files);
     try {
-        list = first->listWhole ? first->addressList.value_or(*ProjectBytes().list)
-                                : EncodeAddressList(first->project.m_device);
+        first.LoadProject("opened.opf");
     } catch (const Error&) {
         return;
     }
-    const auto reopen = [&](const Project& project) {
-        return DecodeProject(EncodeProject(project, list), [&](const auto&) { return list; })
-            .project;
-    };
-    const Project second = reopen(first->project);
-    if (!first->addressList || bytes.find(list) != ByteView::npos) {
-        Require(second == first->project, "the project changed");
+    DrawAndPlan(first.GetProject());
+
+    CRZ42TextDoc second(files);
+    try {
+        SaveAndReopen(first, second, "saved.opf");
+    } catch (const Error& error) {
+        // A list that was read only in part may hold a name that no whole list can, which the
+        // user is told of.
+        if (!std::string_view(error.what()).starts_with(msg::kSaveAddressListFailed))
+            throw std::logic_error(std::string("the project cannot be saved: ") + error.what());
+        return;
+    }
+    if (!NamesWereMadeUp(bytes, first.GetDevice())) {
+        Require(second.GetProject() == first.GetProject(), "the project changed");
         return;
     }
     // Names were made up. One made up late in the file is there from the start at the next
     // reading, and an earlier record of the same address may then take it.
-    Require(second.m_device == first->project.m_device, "the device changed");
-    Require(reopen(second) == second, "the project keeps changing");
+    Require(second.GetDevice() == first.GetDevice(), "the device changed");
+    CRZ42TextDoc third(files);
+    SaveAndReopen(second, third, "saved again.opf");
+    Require(third.GetProject() == second.GetProject(), "the project keeps changing");
 }
 
 void CheckAddressList(ByteView bytes)
