@@ -13,11 +13,15 @@ namespace {
 /// frames do, beside an icon and three buttons.
 void MakeRoomForTitle(QMessageBox& box)
 {
+    // The box fixes its size from its layout each time it is shown, so a minimum width would not
+    // hold. One that is not laid out in a grid keeps the width that Qt gives it.
+    auto* layout = qobject_cast<QGridLayout*>(box.layout());
+    if (!layout)
+        return;
     QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     font.setBold(true);
     const QFontMetrics metrics(font);
     const int width = metrics.horizontalAdvance(box.windowTitle()) + 5 * metrics.height();
-    auto* layout = qobject_cast<QGridLayout*>(box.layout());
     layout->addItem(new QSpacerItem(width, 0), layout->rowCount(), 0, 1, layout->columnCount());
 }
 

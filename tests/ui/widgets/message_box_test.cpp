@@ -29,11 +29,12 @@ int WidthOfBox(const std::function<void()>& open)
 
 TEST(MessageBox, IsWideEnoughForItsTitleOverAShortMessage)
 {
-    // The window's frame writes the title, often in bold, beside an icon and three buttons.
+    // The window's frame writes the title, often in bold, beside an icon and three buttons, for
+    // which a hundred pixels are plenty.
+    constexpr int kRoomForIconAndButtons = 100;
     QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     font.setBold(true);
-    const QFontMetrics metrics(font);
-    const int needed = metrics.horizontalAdvance(kProgramTitle) + 4 * metrics.height();
+    const int needed = QFontMetrics(font).horizontalAdvance(kProgramTitle) + kRoomForIconAndButtons;
 
     const std::pair<const char*, std::function<void()>> boxes[] = {
         {"information", [] { ShowInformation(nullptr, "."); }},
