@@ -4,11 +4,20 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
+#include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 
 namespace pelmo::test {
+
+void RenameFirstElement(QDialog& addressList, const QString& name)
+{
+    auto& grid = Find<QTableView>(addressList, "grid");
+    const QPoint firstName = grid.visualRect(grid.model()->index(0, 1)).center();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, firstName);
+    Type(Find(grid, "cellEditor"), name);
+}
 
 FrameTest::FrameTest()
 {

@@ -7,6 +7,9 @@
 
 namespace pelmo::test {
 
+/// Types a new name over the first element's in the Address List dialog.
+void RenameFirstElement(QDialog& addressList, const QString& name);
+
 /// The whole program at start-up, 1366 x 768, before it has a project.
 class FrameTest : public ProgramTest
 {

@@ -2,7 +2,6 @@
 #include "support/app/frame_test.h"
 
 #include <QComboBox>
-#include <QTableView>
 
 namespace pelmo::test {
 namespace {
@@ -18,12 +17,7 @@ TEST_F(AddressListTest, ARenameReachesThePaneOfTheBoundElement)
     Start(project);
     document.SelectElements({0}, 0);
 
-    ExpectOk([](QDialog& dialog) {
-        auto& grid = Find<QTableView>(dialog, "grid");
-        const QPoint firstName = grid.visualRect(grid.model()->index(0, 1)).center();
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, firstName);
-        Type(Find(grid, "cellEditor"), "Pump");
-    });
+    ExpectOk([](QDialog& dialog) { RenameFirstElement(dialog, "Pump"); });
     ClickTreeItem("AddressList");
 
     const auto& element = Find<QComboBox>(frame, "element");

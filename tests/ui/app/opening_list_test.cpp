@@ -5,7 +5,6 @@
 #include "support/app/frame_test.h"
 
 #include <QLabel>
-#include <QTableView>
 
 namespace pelmo::test {
 namespace {
@@ -35,6 +34,15 @@ protected:
         return QDir::toNativeSeparators(FromPath(path));
     }
 
+    /// The last group, "DD", loses its "END:".
+    Bytes DamageList()
+    {
+        Bytes damaged = EncodeAddressList(SampleDevice());
+        damaged.resize(damaged.size() - 6);
+        files.Replace(listPath, damaged, "");
+        return damaged;
+    }
+
     QString Pane() const { return Find<QLabel>(frame, "messagePane").text(); }
 
     /// The one backup of the device's list.
@@ -51,10 +59,7 @@ protected:
 TEST_F(OpeningListTest, ADamagedListIsNamedOnceAndLeftAsItIs)
 {
     const QString project = MakeProject(false);
-    // The last group, "DD", loses its "END:"
-    Bytes damaged = EncodeAddressList(SampleDevice());
-    damaged.resize(damaged.size() - 6);
-    files.Replace(listPath, damaged, "");
+    const Bytes damaged = DamageList();
 
     frame.OpenProject(project);
     EXPECT_THAT(user.TakeMessages(),
@@ -110,18 +115,11 @@ TEST_F(OpeningListTest, AProjectsDamagedCopyIsNamedAndTheDevicesListStaysAsItIs)
 TEST_F(OpeningListTest, TheEditorWarnsOfADamagedListAndItsOkKeepsTheFileFirst)
 {
     const QString project = MakeProject(false);
-    Bytes damaged = EncodeAddressList(SampleDevice());
-    damaged.resize(damaged.size() - 6);
-    files.Replace(listPath, damaged, "");
+    const Bytes damaged = DamageList();
     frame.OpenProject(project);
     user.TakeMessages();
 
-    ExpectOk([](QDialog& dialog) {
-        auto& grid = Find<QTableView>(dialog, "grid");
-        const QPoint firstName = grid.visualRect(grid.model()->index(0, 1)).center();
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, firstName);
-        Type(Find(grid, "cellEditor"), "Pump");
-    });
+    ExpectOk([](QDialog& dialog) { RenameFirstElement(dialog, "Pump"); });
     ClickTreeItem("AddressList");
     EXPECT_THAT(user.TakeMessages(),
                 ElementsAre(QString(msg::kAddressListSaveKeepsCopy) + "\n" + NativeName(listPath)));
@@ -135,9 +133,7 @@ TEST_F(OpeningListTest, TheEditorWarnsOfADamagedListAndItsOkKeepsTheFileFirst)
 TEST_F(OpeningListTest, ChoosingADeviceWithADamagedListSaysSoOnce)
 {
     Start();
-    Bytes damaged = EncodeAddressList(SampleDevice());
-    damaged.resize(damaged.size() - 6);
-    files.Replace(listPath, damaged, "");
+    const Bytes damaged = DamageList();
 
     ExpectOk();
     Use("device");
