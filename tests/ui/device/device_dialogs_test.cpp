@@ -117,6 +117,9 @@ TEST_F(DeviceDialog, DescribesANewDeviceFromNothing)
                           .m_addressGroups =
                               AddressList({{"R", ElementWidth::Word, AccessCode::SingleWrite}})};
     EXPECT_EQ(dialog.GetProject().m_device, expected);
+    EXPECT_THAT(files.ListFolder(kDeviceFolder),
+                testing::Not(testing::Contains(testing::EndsWith(".bak"))))
+        << "the empty list that the device started with needs no backup";
 }
 
 } // namespace
