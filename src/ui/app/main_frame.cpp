@@ -153,7 +153,10 @@ void CMainFrame::SetAlarmList(CAlarmListDlg* dialog)
 void CMainFrame::OnSelectDevice()
 {
     CNewAndSelectDeviceDlg dialog(m_document.GetProject(), m_document.GetFiles(), this);
-    if (dialog.exec() == QDialog::Accepted && dialog.GetProject() != m_document.GetProject())
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_statusBar->ShowMessage({});
+    if (dialog.GetProject() != m_document.GetProject())
         m_document.EditDevice([&](Project& project) { project = dialog.GetProject(); });
 }
 

@@ -83,12 +83,19 @@ TEST_F(OpeningListTest, TheListThatTheProjectsCopyReplacesIsKeptAndTheStatusBarS
     EXPECT_EQ(Pane(), "The previous address list was kept as " + NativeName(backup));
     EXPECT_EQ(files.Read(backup), older);
     EXPECT_EQ(files.Read(listPath), EncodeAddressList(SampleDevice()));
-    document.EditScreen([](ScreenRecord& screen) { screen.description = "changed"; });
-    EXPECT_EQ(Pane(), "Ready") << "the line holds until the project changes";
+    ExpectOk();
+    Use("device");
+    EXPECT_EQ(Pane(), "Ready") << "the line holds until the device is chosen";
 
-    user.ExpectQuestion(QMessageBox::No);
     frame.OpenProject(project);
     EXPECT_EQ(Pane(), "Ready") << "nothing was replaced this time";
+
+    files.Replace(listPath, older, "");
+    frame.OpenProject(project);
+    EXPECT_EQ(Pane(), "The previous address list was kept as " + NativeName(Backup()))
+        << "where it was kept before";
+    document.EditScreen([](ScreenRecord& screen) { screen.description = "changed"; });
+    EXPECT_EQ(Pane(), "Ready") << "the line holds until the project changes";
 }
 
 TEST_F(OpeningListTest, AProjectsDamagedCopyIsNamedAndTheDevicesListStaysAsItIs)
