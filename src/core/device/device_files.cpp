@@ -79,7 +79,7 @@ std::filesystem::path KeepList(FileSystem& files, const BareName& deviceName, By
     return path;
 }
 
-/// `needsNoBackup` is a text that holds nothing to keep; an empty file is another.
+/// An empty file holds nothing to keep, and neither does `needsNoBackup`.
 std::optional<std::filesystem::path> ReplaceList(FileSystem& files, const BareName& deviceName,
                                                  ByteView text, ByteView needsNoBackup)
 {
@@ -90,7 +90,7 @@ std::optional<std::filesystem::path> ReplaceList(FileSystem& files, const BareNa
     if (!before && files.Exists(path))
         throw Error(msg::kSaveAddressListFailed, msg::kAddressListNotCopied);
     std::optional<std::filesystem::path> backup;
-    if (before && *before != needsNoBackup)
+    if (before && !before->empty() && *before != needsNoBackup)
         backup = KeepList(files, deviceName, *before);
     files.Replace(path, text, msg::kSaveAddressListFailed);
     return backup;
