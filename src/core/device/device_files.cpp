@@ -36,6 +36,16 @@ void WritePresetFile(FileSystem& files, const DeviceFile& file, const BareName& 
     files.Replace(file.PathFor(files, deviceName), contents, msg::kSaveOrOpenFileError);
 }
 
+DeviceListFile DecodeListFile(ByteView text, const BareName& deviceName)
+{
+    DeviceListFile file{.device = {.m_deviceName = deviceName}};
+    ReadAddressListHeader(text, file.device);
+    DecodedAddressList decoded = DecodeAddressList(text);
+    file.device.m_addressGroups = std::move(decoded.groups);
+    file.whole = decoded.whole;
+    return file;
+}
+
 /// "20261229-161524", in local time.
 std::string TimeStamp()
 {
@@ -123,23 +133,18 @@ DeviceListFile ReadAddressListFile(const FileSystem& files, const BareName& devi
     const auto text = files.Read(AddressListPath(files, deviceName));
     if (!text)
         throw Error(msg::kAddressListError);
-    DeviceListFile file{.device = {.m_deviceName = deviceName}};
-    ReadAddressListHeader(*text, file.device);
-    DecodedAddressList decoded = DecodeAddressList(*text);
-    file.device.m_addressGroups = std::move(decoded.groups);
-    file.whole = decoded.whole;
-    return file;
+    return DecodeListFile(*text, deviceName);
 }
 
 ListFileState CheckAddressListFile(const FileSystem& files, const BareName& deviceName)
 {
-    if (!files.Exists(AddressListPath(files, deviceName)))
-        return ListFileState::Absent;
-    if (!files.Read(AddressListPath(files, deviceName)))
-        return ListFileState::Unreadable;
+    const std::filesystem::path path = AddressListPath(files, deviceName);
+    const auto text = files.Read(path);
+    if (!text)
+        return files.Exists(path) ? ListFileState::Unreadable : ListFileState::Absent;
     try {
-        return ReadAddressListFile(files, deviceName).whole ? ListFileState::Whole
-                                                            : ListFileState::Damaged;
+        return DecodeListFile(*text, deviceName).whole ? ListFileState::Whole
+                                                       : ListFileState::Damaged;
     } catch (const Error&) {
         return ListFileState::Damaged;
     }
